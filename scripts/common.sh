@@ -1,0 +1,48 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and build incrementally.
+# Sourced, not run.
+
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${BUILD_DIR:-"$ROOT/build"}
+
+# What building and running the program needs.
+BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev qt6-qpa-plugins
+    libgtest-dev libbenchmark-dev
+    fonts-urw-base35 fonts-dejavu-core
+)
+# What the tests need beyond that: an X server, a window manager and the tools that drive them.
+TEST_PACKAGES=(
+    xvfb xauth openbox xdotool x11-utils imagemagick
+    desktop-file-utils appstream dpkg-dev fakeroot file hyperfine valgrind
+)
+
+# ensure_packages NAME... : installs the missing ones as root, or says what to run and stops.
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq "${missing[@]}"
+    else
+        echo "Missing packages. Run this once, then try again:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+# build_tree [CMAKE_ARGS...] : configures $BUILD_DIR once and builds it.
+build_tree() {
+    if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
+    fi
+    cmake --build "$BUILD_DIR"
+}

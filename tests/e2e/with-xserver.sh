@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# with-xserver.sh SCRIPT PROGRAM [ARGS...]
+# Starts a private Xvfb (1280 x 1024, 24 bits) with openbox on a free display, runs SCRIPT with
+# DISPLAY set and REBUS naming the program under test, and tears both down afterwards.
+# Set NO_WM=1 to run without the window manager, XVFB_DPI to change the server's density.
+set -euo pipefail
+script=$1; shift
+export REBUS=$1; shift
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "${XVFB_DPI:-96}" -nolisten tcp -noreset \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY
+
+if [ -z "${NO_WM:-}" ]; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+fi
+
+export E2E_WORK=$work
+bash "$script" "$@"

@@ -16,7 +16,7 @@ BUILD_PACKAGES=(
 # What the tests need beyond that: an X server, a window manager and the tools that drive them.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev fakeroot file hyperfine valgrind
+    desktop-file-utils appstream dpkg-dev fakeroot file hyperfine valgrind time
 )
 
 # ensure_packages NAME... : installs the missing ones as root, or says what to run and stops.

@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite headless; the tests that need a real
-# X server start their own Xvfb.
+# Builds everything and runs the whole test suite headless, twice: as built for use, and again
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (leaks included). The tests that
+# need a real X server start their own Xvfb.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-build_tree
-cd "$BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)"
+
+run_suite() {
+    build_tree "$@"
+    (cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)")
+}
+
+run_suite
+echo
+echo "== The same suite, built with AddressSanitizer and UndefinedBehaviorSanitizer =="
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+BUILD_DIR="$ROOT/build-sanitize" run_suite -DREBUS_SANITIZE=ON

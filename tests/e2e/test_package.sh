@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The Debian package built from this build tree: unpacked into a scratch root it holds the
+# program, its launcher entry, its icons and its AppStream data, it depends on what the program
+# needs at run time, and the program it holds opens a window whose class is the launcher entry's.
+set -euo pipefail
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+build=$(dirname "$REBUS")
+out=$E2E_WORK/package
+root=$E2E_WORK/root
+
+# A package of its own, in the scratch folder, so that the build tree's own package is untouched.
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$E2E_WORK/cpack.log" 2>&1 ||
+    { cat "$E2E_WORK/cpack.log" >&2; fail "cpack could not build the package"; }
+deb=$(find "$out" -maxdepth 1 -name 'rebus_*.deb')
+[ -n "$deb" ] && [ "$(printf '%s\n' "$deb" | wc -l)" -eq 1 ] || fail "expected one rebus_*.deb, found: $deb"
+dpkg-deb -x "$deb" "$root"
+
+# The files: exactly these, apart from documentation.
+expected="usr/bin/rebus
+usr/share/applications/rebus.desktop
+usr/share/icons/hicolor/128x128/apps/rebus.png
+usr/share/icons/hicolor/256x256/apps/rebus.png
+usr/share/icons/hicolor/32x32/apps/rebus.png
+usr/share/icons/hicolor/48x48/apps/rebus.png
+usr/share/icons/hicolor/64x64/apps/rebus.png
+usr/share/metainfo/rebus.metainfo.xml"
+actual=$(cd "$root" && find . -type f -printf '%P\n' | grep -v '^usr/share/doc/' | LC_ALL=C sort)
+[ "$actual" = "$expected" ] || fail "file list differs:
+$(diff <(echo "$expected") <(echo "$actual") || true)"
+
+[ -x "$root/usr/bin/rebus" ] || fail "the program is not executable"
+file -b "$root/usr/bin/rebus" | grep -q '^ELF 64-bit' || fail "the program is not an ELF executable"
+for size in 32 48 64 128 256; do
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/rebus.png
+    file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
+        fail "icon ${size}x${size} is $(file -b "$png")"
+done
+# The 32 x 32 theme icon is the program's own icon, pixel for pixel, transparency included.
+ico=$build/assets/pictures/MAINICON.ico
+[ -f "$ico" ] || fail "the program's icon $ico is missing from the build tree"
+differing=$(compare -metric AE "$ico" "$root/usr/share/icons/hicolor/32x32/apps/rebus.png" null: 2>&1 ||
+            true)
+[ "$differing" = 0 ] || fail "the 32x32 theme icon differs from the program's icon: $differing"
+
+desktop=$root/usr/share/applications/rebus.desktop
+desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Exec)" = rebus ] || fail "Exec is '$(entry Exec)'"
+[ "$(entry Icon)" = rebus ] || fail "Icon is '$(entry Icon)'"
+grep -q '<launchable type="desktop-id">rebus.desktop</launchable>' \
+    "$root/usr/share/metainfo/rebus.metainfo.xml" || fail "the metainfo does not name rebus.desktop"
+
+# Depends: the Qt 6 widget libraries, the X11 platform plugin and the fonts, by package name.
+depends=$(dpkg-deb -f "$deb" Depends)
+names=" $(echo "$depends" | sed -e 's/([^)]*)//g' -e 's/[,|]/ /g' | tr -s ' ') "
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-urw-base35 fonts-dejavu-core; do
+    [[ $names == *" $pkg "* ]] || fail "Depends lacks $pkg: $depends"
+done
+
+# The unpacked program runs against the system's libraries and opens its window.
+"$root/usr/bin/rebus" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+[ "$(readlink "/proc/$pid/exe")" = "$root/usr/bin/rebus" ] || fail "not the unpacked program"
+win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1) || true
+[ -n "$win" ] || fail "the unpacked program opened no window"
+
+# Every window of the program carries the class the launcher entry names.
+wm_class=$(entry StartupWMClass)
+for w in $(xdotool search --onlyvisible --pid "$pid"); do
+    got=$(xprop -id "$w" WM_CLASS)
+    [ "$got" = "WM_CLASS(STRING) = \"rebus\", \"$wm_class\"" ] ||
+        fail "window $w has $got, the launcher entry names '$wm_class'"
+done
+
+# It closes like any other window and ends cleanly.
+xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after Alt+F4"
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+[ "$status" -eq 0 ] || fail "the program ended with code $status"
+echo "package ok: $(basename "$deb")"

@@ -1,0 +1,253 @@
+// The page control with its flat page buttons, built the way a form description builds it.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "TPageControl.h"
+#include "TTabSheet.h"
+
+class tst_PageControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pagesInCreationOrder();
+    void pageFillsTheAreaBelowTheRow();
+    void clickOnPageButton_data();
+    void clickOnPageButton();
+    void ctrlTabWrapsRound_data();
+    void ctrlTabWrapsRound();
+    void focusFollowsKeyboardPageSwitch_data();
+    void focusFollowsKeyboardPageSwitch();
+    void arrowsOnTheRowStepWithoutWrapping();
+    void removedPageLeavesTheRow();
+    void fontHeightSetsPixelSize();
+
+private:
+    struct Page {
+        TTabSheet *sheet;
+        QLineEdit *edit;
+        QPushButton *button;
+    };
+    void sendKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+
+    std::unique_ptr<QWidget> m_window;
+    TPageControl *m_control = nullptr;
+    QList<Page> m_pages;
+};
+
+void tst_PageControl::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(900, 700);
+    m_control = new TPageControl(m_window.get());
+    m_control->setGeometry(16, 56, 873, 625);
+    m_pages.clear();
+    // A form description creates the sheets first and sets their captions at the end.
+    for (int i = 1; i <= 4; ++i) {
+        auto *sheet = new TTabSheet(m_control);
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(i));
+        auto *edit = new QLineEdit(sheet);
+        edit->setGeometry(288, 256, 289, 39);
+        auto *button = new QPushButton(QStringLiteral("go"), sheet);
+        button->setGeometry(712, 512, 121, 49);
+        m_pages.append({sheet, edit, button});
+    }
+    for (int i = 0; i < 4; ++i)
+        m_pages[i].sheet->setCaption(QStringLiteral("Page%1").arg(i + 1));
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void tst_PageControl::cleanup()
+{
+    m_window.reset();
+    m_control = nullptr;
+}
+
+void tst_PageControl::sendKey(Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key, mods);
+}
+
+void tst_PageControl::pagesInCreationOrder()
+{
+    QCOMPARE(m_control->pageCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(m_control->page(i), m_pages[i].sheet);
+        QCOMPARE(m_pages[i].sheet->isVisible(), i == 0);
+    }
+    QCOMPARE(m_control->activePageIndex(), 0);
+
+    // Buttons in one row, left to right, each as wide as its caption needs.
+    const QRect first = m_control->buttonRect(0);
+    QVERIFY(!first.isEmpty());
+    for (int i = 1; i < 4; ++i) {
+        const QRect r = m_control->buttonRect(i);
+        QCOMPARE(r.top(), first.top());
+        QCOMPARE(r.height(), first.height());
+        QVERIFY(r.left() > m_control->buttonRect(i - 1).right());
+        QVERIFY(r.width() > QFontMetrics(m_control->font()).horizontalAdvance(u"Page1"_qs));
+    }
+}
+
+void tst_PageControl::pageFillsTheAreaBelowTheRow()
+{
+    const QRect area = m_control->pageArea();
+    QVERIFY(area.top() > m_control->buttonRect(0).bottom());
+    QCOMPARE(area.left(), 0);
+    QCOMPARE(area.width(), 873);
+    QCOMPARE(area.bottom(), 624);
+    for (const Page &page : std::as_const(m_pages))
+        QCOMPARE(page.sheet->geometry(), area);
+
+    // A geometry set on a page afterwards gives way to the page area.
+    m_pages[0].sheet->setGeometry(5, 5, 50, 50);
+    m_control->resize(873, 600);
+    QCOMPARE(m_pages[0].sheet->geometry(), m_control->pageArea());
+}
+
+void tst_PageControl::clickOnPageButton_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("left on page 3") << 2 << Qt::LeftButton << 2;
+    QTest::newRow("left on page 4") << 3 << Qt::LeftButton << 3;
+    QTest::newRow("left on the active page") << 0 << Qt::LeftButton << 0;
+    QTest::newRow("right does nothing") << 2 << Qt::RightButton << 0;
+    QTest::newRow("past the last button") << -1 << Qt::LeftButton << 0;
+}
+
+void tst_PageControl::clickOnPageButton()
+{
+    QFETCH(int, index);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, shown);
+
+    m_pages[0].edit->setFocus(Qt::MouseFocusReason);
+    const QPoint at = index >= 0 ? m_control->buttonRect(index).center()
+                                 : m_control->buttonRect(3).topRight() + QPoint(40, 5);
+    QTest::mouseClick(m_control, button, {}, at);
+
+    QCOMPARE(m_control->activePageIndex(), shown);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(m_pages[i].sheet->isVisible(), i == shown);
+    // Only a click on a page button takes the focus to the row.
+    QWidget *expected = (index >= 0 && button == Qt::LeftButton)
+                            ? static_cast<QWidget *>(m_control)
+                            : m_pages[0].edit;
+    QCOMPARE(QApplication::focusWidget(), expected);
+}
+
+void tst_PageControl::ctrlTabWrapsRound_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("next") << 0 << true << 1;
+    QTest::newRow("last to first") << 3 << true << 0;
+    QTest::newRow("previous") << 2 << false << 1;
+    QTest::newRow("first to last") << 0 << false << 3;
+}
+
+void tst_PageControl::ctrlTabWrapsRound()
+{
+    QFETCH(int, start);
+    QFETCH(bool, forward);
+    QFETCH(int, shown);
+
+    m_control->setActivePageIndex(start);
+    m_control->setFocus(Qt::TabFocusReason);
+    if (forward)
+        sendKey(Qt::Key_Tab, Qt::ControlModifier);
+    else
+        sendKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_control->activePageIndex(), shown);
+    QCOMPARE(QApplication::focusWidget(), m_control);
+}
+
+void tst_PageControl::focusFollowsKeyboardPageSwitch_data()
+{
+    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<bool>("forward");
+
+    QTest::newRow("edit, next page") << false << true;
+    QTest::newRow("edit, previous page") << false << false;
+    QTest::newRow("button, next page") << true << true;
+}
+
+void tst_PageControl::focusFollowsKeyboardPageSwitch()
+{
+    QFETCH(bool, onButton);
+    QFETCH(bool, forward);
+
+    m_control->setActivePageIndex(1);
+    m_pages[2].edit->setText(u"kept"_qs);
+    m_pages[0].edit->setText(u"kept"_qs);
+    QWidget *start = onButton ? static_cast<QWidget *>(m_pages[1].button) : m_pages[1].edit;
+    start->setFocus(Qt::MouseFocusReason);
+
+    if (forward)
+        sendKey(Qt::Key_Tab, Qt::ControlModifier);
+    else
+        sendKey(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const int shown = forward ? 2 : 0;
+    QCOMPARE(m_control->activePageIndex(), shown);
+    QCOMPARE(QApplication::focusWidget(), m_pages[shown].edit);
+    QCOMPARE(m_pages[shown].edit->selectedText(), u"kept"_qs);
+    QVERIFY(!m_pages[1].sheet->isVisible());
+}
+
+void tst_PageControl::arrowsOnTheRowStepWithoutWrapping()
+{
+    m_control->setFocus(Qt::TabFocusReason);
+    sendKey(Qt::Key_Left);
+    QCOMPARE(m_control->activePageIndex(), 0);
+    sendKey(Qt::Key_Right);
+    sendKey(Qt::Key_Down);
+    QCOMPARE(m_control->activePageIndex(), 2);
+    sendKey(Qt::Key_Right);
+    sendKey(Qt::Key_Right);
+    QCOMPARE(m_control->activePageIndex(), 3);
+    sendKey(Qt::Key_Up);
+    QCOMPARE(m_control->activePageIndex(), 2);
+    QCOMPARE(QApplication::focusWidget(), m_control);
+}
+
+void tst_PageControl::removedPageLeavesTheRow()
+{
+    m_control->setActivePageIndex(2);
+    delete m_pages[1].sheet;
+    QCOMPARE(m_control->pageCount(), 3);
+    QCOMPARE(m_control->activePage(), m_pages[2].sheet);
+    delete m_pages[2].sheet;
+    QCOMPARE(m_control->pageCount(), 2);
+    QVERIFY(m_control->activePage());
+    QVERIFY(m_control->activePage()->isVisible());
+}
+
+void tst_PageControl::fontHeightSetsPixelSize()
+{
+    m_control->setFontHeight(-13);
+    QCOMPARE(m_control->font().pixelSize(), 13);
+    QCOMPARE(m_control->fontHeight(), -13);
+    QCOMPARE(m_pages[0].sheet->font().pixelSize(), 13);
+    QCOMPARE(m_control->buttonRect(0).height(), QFontMetrics(m_control->font()).height() + 6);
+    QCOMPARE(m_pages[0].sheet->geometry(), m_control->pageArea());
+}
+
+QTEST_MAIN(tst_PageControl)
+#include "tst_pagecontrol.moc"

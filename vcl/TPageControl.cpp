@@ -1,0 +1,293 @@
+#include "TPageControl.h"
+
+#include "TTabSheet.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+#include <cstdlib>
+
+namespace {
+// Room round a caption inside its page button, and the gap that separates two buttons.
+constexpr int captionPadX = 9;
+constexpr int captionPadY = 3;
+constexpr int buttonGap = 3;
+// The page area starts this far below the row of buttons.
+constexpr int rowSpacing = 3;
+} // namespace
+
+TPageControl::TPageControl(QWidget *parent)
+    : QWidget(parent)
+{
+    // The row takes the focus by Tab; a click takes it only on a page button (see below), so
+    // that a click on an empty part of a page does not pull the focus away from its controls.
+    setFocusPolicy(Qt::TabFocus);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    layoutButtons();
+}
+
+TTabSheet *TPageControl::page(int index) const
+{
+    return index >= 0 && index < m_pages.size() ? m_pages.at(index) : nullptr;
+}
+
+int TPageControl::indexOf(const TTabSheet *page) const
+{
+    return int(m_pages.indexOf(const_cast<TTabSheet *>(page)));
+}
+
+void TPageControl::setActivePage(TTabSheet *page)
+{
+    const int index = indexOf(page);
+    if (index >= 0)
+        setActivePageIndex(index);
+}
+
+void TPageControl::setActivePageIndex(int index)
+{
+    if (index < 0 || index >= m_pages.size() || index == m_active)
+        return;
+    TTabSheet *old = activePage();
+    TTabSheet *next = m_pages.at(index);
+    QWidget *focus = QApplication::focusWidget();
+    const bool focusOnOld = old && focus && old->isAncestorOf(focus);
+
+    m_active = index;
+    next->setGeometry(pageArea());
+    next->setVisible(true);
+    // A focus inside the page being left goes to the new page's first control, with the same
+    // effect as tabbing into it, before the old page is hidden.
+    if (focusOnOld && !next->focusFirstControl(Qt::TabFocusReason))
+        setFocus(Qt::TabFocusReason);
+    if (old)
+        old->setVisible(false);
+    update();
+}
+
+void TPageControl::selectNextPage(bool forward)
+{
+    const int n = pageCount();
+    if (n == 0)
+        return;
+    const int from = m_active < 0 ? 0 : m_active;
+    setActivePageIndex((from + (forward ? 1 : n - 1)) % n);
+}
+
+int TPageControl::fontHeight() const
+{
+    return -QFontInfo(font()).pixelSize();
+}
+
+void TPageControl::setFontHeight(int height)
+{
+    QFont f = font();
+    f.setPixelSize(std::abs(height));
+    setFont(f);
+}
+
+void TPageControl::setFontColor(const QColor &color)
+{
+    m_fontColor = color;
+    update();
+}
+
+QRect TPageControl::pageArea() const
+{
+    const int top = m_rowHeight + rowSpacing;
+    return QRect(0, top, width(), qMax(0, height() - top));
+}
+
+QRect TPageControl::buttonRect(int index) const
+{
+    return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : QRect();
+}
+
+int TPageControl::pageAt(const QPoint &pos) const
+{
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        if (m_buttons.at(i).contains(pos))
+            return i;
+    }
+    return -1;
+}
+
+void TPageControl::insertPage(TTabSheet *page)
+{
+    if (m_pages.contains(page))
+        return;
+    m_pages.append(page);
+    page->setGeometry(pageArea());
+    if (m_active < 0)
+        m_active = int(m_pages.size()) - 1;
+    else
+        page->setVisible(false);
+    layoutButtons();
+}
+
+void TPageControl::pageCaptionChanged()
+{
+    layoutButtons();
+}
+
+void TPageControl::layoutButtons()
+{
+    const QFontMetrics fm(font());
+    m_rowHeight = fm.height() + 2 * captionPadY;
+    m_buttons.clear();
+    int x = 0;
+    for (const TTabSheet *page : std::as_const(m_pages)) {
+        const int w = fm.horizontalAdvance(page->caption()) + 2 * captionPadX;
+        m_buttons.append(QRect(x, 0, w, m_rowHeight));
+        x += w + buttonGap;
+    }
+    update();
+}
+
+void TPageControl::layoutPages()
+{
+    const QRect area = pageArea();
+    for (TTabSheet *page : std::as_const(m_pages))
+        page->setGeometry(area);
+}
+
+void TPageControl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QPalette &pal = palette();
+    const QColor text = m_fontColor.isValid() ? m_fontColor : pal.color(QPalette::ButtonText);
+
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        const QRect r = m_buttons.at(i);
+        const bool active = i == m_active;
+        if (active)
+            qDrawWinButton(&p, r, pal, true, nullptr);
+
+        // Flat buttons are divided by an etched line in the middle of the gap.
+        if (i + 1 < m_buttons.size()) {
+            const int x = r.right() + 1 + buttonGap / 2 - 1;
+            p.setPen(pal.color(QPalette::Dark));
+            p.drawLine(x, r.top() + 2, x, r.bottom() - 2);
+            p.setPen(pal.color(QPalette::Light));
+            p.drawLine(x + 1, r.top() + 2, x + 1, r.bottom() - 2);
+        }
+
+        const QRect face = active ? r.translated(1, 1) : r;
+        p.setPen(text);
+        p.drawText(face, Qt::AlignCenter | Qt::TextSingleLine, m_pages.at(i)->caption());
+
+        if (active && hasFocus()) {
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = r.adjusted(3, 3, -3, -3);
+            option.backgroundColor = pal.color(QPalette::Button);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        }
+    }
+}
+
+void TPageControl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int index = pageAt(event->position().toPoint());
+    if (index < 0)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    setActivePageIndex(index);
+}
+
+void TPageControl::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const int key = event->key();
+
+    // Ctrl+Tab reaches here from any control of the active page, since they leave it alone.
+    if (ctrl && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+        selectNextPage(key == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
+    // On the row itself the arrow keys step through the pages, without wrapping round.
+    if (hasFocus() && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (key == Qt::Key_Left || key == Qt::Key_Up) {
+            setActivePageIndex(m_active - 1);
+            return;
+        }
+        if (key == Qt::Key_Right || key == Qt::Key_Down) {
+            setActivePageIndex(m_active + 1);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TPageControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutPages();
+}
+
+void TPageControl::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        layoutButtons();
+        layoutPages();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TPageControl::childEvent(QChildEvent *event)
+{
+    // Pages made with this control as their parent register themselves; this catches pages
+    // moved here later, and pages that leave or are destroyed.
+    if (event->type() == QEvent::ChildPolished || event->type() == QEvent::ChildAdded) {
+        if (auto *page = qobject_cast<TTabSheet *>(event->child())) {
+            if (!m_pages.contains(page)) {
+                insertPage(page);
+                layoutButtons();
+            }
+            // Form descriptions may carry a geometry for a page; the page area wins.
+            page->setGeometry(pageArea());
+        }
+    } else if (event->type() == QEvent::ChildRemoved) {
+        const QObject *child = event->child();
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < m_pages.size() && index < 0; ++i) {
+            if (static_cast<QObject *>(m_pages.at(i)) == child)
+                index = i;
+        }
+        if (index >= 0) {
+            m_pages.removeAt(index);
+            if (m_active >= m_pages.size() || index < m_active)
+                --m_active;
+            if (m_active < 0 && !m_pages.isEmpty())
+                m_active = 0;
+            if (TTabSheet *now = activePage())
+                now->setVisible(true);
+            layoutButtons();
+        }
+    }
+    QWidget::childEvent(event);
+}
+
+void TPageControl::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TPageControl::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}

@@ -1,0 +1,71 @@
+// A page control in the flat-button style: one row of flat page buttons along the top, the
+// active one drawn pressed, and below it the page area, which the active TTabSheet fills. There
+// are no tabs and no frame. The control itself takes the focus for its row of buttons.
+//
+// Pages are the TTabSheet children, in the order in which they were created. Form descriptions
+// set the font with the standard `font` property plus FontHeight (character height in pixels,
+// negative or positive) and FontColor (the colour of the captions).
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QWidget>
+
+class TTabSheet;
+
+class TPageControl : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int ActivePageIndex READ activePageIndex WRITE setActivePageIndex)
+    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
+
+public:
+    explicit TPageControl(QWidget *parent = nullptr);
+
+    int pageCount() const { return int(m_pages.size()); }
+    TTabSheet *page(int index) const;
+    int indexOf(const TTabSheet *page) const;
+
+    TTabSheet *activePage() const { return page(m_active); }
+    int activePageIndex() const { return m_active; }
+    void setActivePageIndex(int index);
+    void setActivePage(TTabSheet *page);
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page, wrapping round.
+    void selectNextPage(bool forward);
+
+    int fontHeight() const;
+    void setFontHeight(int height);
+    QColor fontColor() const { return m_fontColor; }
+    void setFontColor(const QColor &color);
+
+    // Geometry, in the control's own coordinates.
+    QRect pageArea() const;
+    QRect buttonRect(int index) const;
+    int pageAt(const QPoint &pos) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    friend class TTabSheet;
+    void insertPage(TTabSheet *page);
+    void pageCaptionChanged();
+
+    void layoutButtons();
+    void layoutPages();
+
+    QList<TTabSheet *> m_pages;
+    QList<QRect> m_buttons;
+    int m_active = -1;
+    int m_rowHeight = 0;
+    QColor m_fontColor;
+};

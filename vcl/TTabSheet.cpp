@@ -1,0 +1,57 @@
+#include "TTabSheet.h"
+
+#include "TPageControl.h"
+
+TTabSheet::TTabSheet(QWidget *parent)
+    : QWidget(parent)
+{
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    if (auto *control = qobject_cast<TPageControl *>(parent))
+        control->insertPage(this);
+}
+
+void TTabSheet::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    if (TPageControl *control = pageControl())
+        control->pageCaptionChanged();
+}
+
+TPageControl *TTabSheet::pageControl() const
+{
+    return qobject_cast<TPageControl *>(parentWidget());
+}
+
+QList<QWidget *> TTabSheet::tabControls() const
+{
+    QList<QWidget *> controls;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(const_cast<TTabSheet *>(this)))
+            controls.append(w);
+    }
+    return controls;
+}
+
+bool TTabSheet::focusFirstControl(Qt::FocusReason reason)
+{
+    const QList<QWidget *> controls = tabControls();
+    if (controls.isEmpty())
+        return false;
+    controls.first()->setFocus(reason);
+    return true;
+}
+
+bool TTabSheet::focusNeighbour(QWidget *from, bool forward)
+{
+    const QList<QWidget *> controls = tabControls();
+    const qsizetype at = controls.indexOf(from);
+    if (at < 0)
+        return false;
+    const qsizetype n = controls.size();
+    controls.at((at + (forward ? 1 : n - 1)) % n)->setFocus(Qt::TabFocusReason);
+    return true;
+}

@@ -78,8 +78,8 @@ constexpr int capWidth = 15;
 double capWeight(double fromEnd, double row)
 {
     const double v = (row - 14.5) / 15.5;
-    const double border = capWidth * std::sqrt(std::max(0.0, 1 - v * v * 0.55));
-    const double t = (border - fromEnd) / 4.0;
+    const double border = capWidth * std::sqrt(std::max(0.0, 1 - v * v * 0.45));
+    const double t = (border - fromEnd) / 2.5;
     return std::clamp(t, 0.0, 1.0);
 }
 

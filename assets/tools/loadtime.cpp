@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QResource>
 
 #include <algorithm>
 #include <cstdio>
@@ -54,7 +56,11 @@ int main(int argc, char **argv)
     qint64 bytes = 0;
     for (const QString &path : paths)
         bytes += QFile(path).size();
-    std::printf("%lld bytes of pictures in %lld files\n", bytes, qlonglong(paths.size()));
+    int compressed = 0;
+    for (const QString &path : paths)
+        compressed += QResource(path).compressionAlgorithm() != QResource::NoCompression ? 1 : 0;
+    std::printf("%lld bytes of pictures in %lld files, %d of them compressed\n", bytes,
+                qlonglong(paths.size()), compressed);
 
     measure("first read, 8 pictures to QImage", 1, [&] {
         return std::all_of(paths.begin(), paths.end(), [](const QString &p) { return !QImage(p).isNull(); });
@@ -63,6 +69,8 @@ int main(int argc, char **argv)
         return std::all_of(paths.begin(), paths.end(), [](const QString &p) { return !QImage(p).isNull(); });
     });
     measure("8 pictures to QPixmap", rounds, [&] {
+        // Past the pixmap cache, which would otherwise answer every round after the first.
+        QPixmapCache::clear();
         return std::all_of(paths.begin(), paths.end(), [](const QString &p) { return !QPixmap(p).isNull(); });
     });
     measure("icon to QIcon (32 x 32 pixmap)", rounds, [&] {

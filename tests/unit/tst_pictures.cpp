@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QResource>
 #include <QTest>
 
 #include <array>
@@ -117,7 +118,10 @@ void TestPictures::bmpFile()
     QFETCH(int, ppmX);
     QFETCH(int, ppmY);
 
-    const QByteArray bmp = resource(QStringLiteral(":/pictures/%1.bmp").arg(name));
+    const QString path = QStringLiteral(":/pictures/%1.bmp").arg(name);
+    // Stored as is, so that it is read in place rather than inflated first.
+    QCOMPARE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
+    const QByteArray bmp = resource(path);
     QCOMPARE(bmp.size(), fileSize);
     QCOMPARE(bmp.left(2), QByteArray("BM"));
     QCOMPARE(le32(bmp, 2), quint32(fileSize));
@@ -151,7 +155,7 @@ void TestPictures::bmpFile()
     }
 
     // The stored rows are bottom row first: the file's last row is the picture's top row.
-    const QImage image(QStringLiteral(":/pictures/%1.bmp").arg(name));
+    const QImage image(path);
     QCOMPARE(image.size(), QSize(width, height));
     QVERIFY(!image.hasAlphaChannel());
     const int topRow = 54 + (height - 1) * stride;

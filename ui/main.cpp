@@ -1,11 +1,10 @@
-#include <QApplication>
-#include <QWidget>
+#include "TApplication.h"
+#include "Unit1.h"
 
-int main(int argc, char **argv)
+int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.setGeometry(0, 0, 898, 698);
-    window.show();
-    return app.exec();
+    TApplication app(argc, argv);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    return Application->Run();
 }

@@ -1,0 +1,87 @@
+#include "TApplication.h"
+
+#include "ClassicLook.h"
+#include "TForm.h"
+#include "TMessageBox.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+const QString iconResource = QStringLiteral(":/icons/MAINICON");
+}
+
+// Layout scaling is the program's own, so Qt's device-pixel scaling is turned off before the
+// application object exists: the pictures keep their pixel size on every screen.
+int &TApplication::beforeCreation(int &argc)
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return argc;
+}
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(beforeCreation(argc), argv)
+{
+    m_title = titleFromFileName(applicationFilePath());
+    setDesktopFileName(QStringLiteral("rebus"));
+    ClassicLook::apply(*this);
+}
+
+TApplication *TApplication::instance()
+{
+    return static_cast<TApplication *>(QCoreApplication::instance());
+}
+
+TForm *TApplication::mainForm()
+{
+    const TApplication *app = qobject_cast<TApplication *>(QCoreApplication::instance());
+    return app ? app->m_mainForm : nullptr;
+}
+
+QString TApplication::titleFromFileName(const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+void TApplication::formCreated(TForm *form)
+{
+    if (m_mainForm)
+        return;
+    m_mainForm = form;
+    // The main window stands for the program on the taskbar: the program's title, not the
+    // form's caption.
+    form->setWindowTitle(m_title);
+}
+
+int TApplication::Run()
+{
+    if (!m_mainForm)
+        return 0;
+    setWindowIcon(QIcon(iconResource));
+    m_mainForm->show();
+    return exec();
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    TMessageBox::Execute(message, TMessageBox::Error);
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ShowException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Неизвестная ошибка."));
+    }
+    return false;
+}

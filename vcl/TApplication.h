@@ -1,0 +1,53 @@
+// The application object: the title and the icon of the program, the main form, the event loop,
+// and a message box for an exception that escapes an event handler (the loop then goes on).
+//
+// The title is the program file's name without its folder, cut before its first ".", its first
+// character in upper case and every other in lower case: "rebus" gives "Rebus". It is the main window's title, which the taskbar
+// shows, and the caption of the program's message boxes.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+class TForm;
+
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication(int &argc, char **argv);
+
+    static TApplication *instance();
+    static TForm *mainForm();
+
+    QString Title() const { return m_title; }
+    static QString titleFromFileName(const QString &path);
+
+    void Initialize() {}
+
+    // Makes a form of class T from its form description; the first becomes the main form.
+    template <class T>
+    void CreateForm(T *&reference)
+    {
+        reference = new T;
+        formCreated(reference);
+    }
+
+    // Shows the main form and runs the event loop until it is closed; returns the exit code.
+    int Run();
+
+    void ShowException(const QString &message);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    static int &beforeCreation(int &argc);
+    void formCreated(TForm *form);
+
+    QString m_title;
+    TForm *m_mainForm = nullptr;
+};
+
+// The application object of the running program.
+#define Application (TApplication::instance())

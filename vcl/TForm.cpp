@@ -1,0 +1,174 @@
+#include "TForm.h"
+
+#include "TApplication.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+
+TForm::TextHeightMeasure TForm::textHeightMeasure = &TForm::measureTextHeight;
+
+TForm::TForm(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setAutoFillBackground(true);
+    setColor(m_color);
+    // The system's close keystroke, also when no window manager offers it.
+    auto *closeKey = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, &TForm::Close);
+}
+
+void TForm::setLeft(int left)
+{
+    moveTo(left, Top());
+}
+
+void TForm::setTop(int top)
+{
+    moveTo(Left(), top);
+}
+
+void TForm::moveTo(int left, int top)
+{
+    // A Wayland client cannot place its own window: a drag with the left button is handed to
+    // the compositor instead.
+    if (isWindow() && QGuiApplication::platformName() == QLatin1String("wayland")) {
+        if ((QGuiApplication::mouseButtons() & Qt::LeftButton) && windowHandle())
+            windowHandle()->startSystemMove();
+        return;
+    }
+    move(left, top);
+}
+
+void TForm::setBorderStyle(TFormBorderStyle style)
+{
+    m_borderStyle = style;
+    setWindowFlag(Qt::FramelessWindowHint, style == bsNone);
+}
+
+void TForm::setColor(TColor color)
+{
+    m_color = color;
+    setBackgroundRole(color == clWindow ? QPalette::Base : QPalette::Window);
+}
+
+QString TForm::fontName() const
+{
+    return font().family();
+}
+
+void TForm::setFontName(const QString &name)
+{
+    QFont f = font();
+    f.setFamilies({name});
+    setFont(f);
+}
+
+void TForm::setFontHeight(int height)
+{
+    m_fontHeight = height;
+    QFont f = font();
+    f.setPixelSize(height < 0 ? -height : height);
+    setFont(f);
+}
+
+int TForm::measureTextHeight(const QFont &font)
+{
+    return QFontMetrics(font).height();
+}
+
+int TForm::mulDiv(int n, int m, int d)
+{
+    const qint64 product = qint64(n) * m;
+    const qint64 half = d / 2;
+    return int(product >= 0 ? (product + half) / d : -((-product + half) / d));
+}
+
+void TForm::Loaded()
+{
+    const QScreen *s = screen();
+    if (s)
+        ScaleForDensity(qRound(s->logicalDotsPerInchY()));
+}
+
+void TForm::ScaleForDensity(int ppi)
+{
+    if (!m_scaled || ppi <= 0 || ppi == m_pixelsPerInch)
+        return;
+    setFontHeight(mulDiv(m_fontHeight, ppi, m_pixelsPerInch));
+    const int h = textHeightMeasure(font());
+    if (h > 0 && h != m_textHeight)
+        ScaleBy(h, m_textHeight);
+}
+
+namespace {
+
+void scaleFont(QWidget *widget, int m, int d)
+{
+    if (!widget->testAttribute(Qt::WA_SetFont))
+        return;
+    QFont f = widget->font();
+    if (f.pixelSize() > 0)
+        f.setPixelSize(TForm::mulDiv(f.pixelSize(), m, d));
+    else if (f.pointSizeF() > 0)
+        f.setPointSize(TForm::mulDiv(qRound(f.pointSizeF()), m, d));
+    widget->setFont(f);
+}
+
+// Children before their parent: a control that lays out its children itself (a page control
+// and its pages) then has the last word.
+void scaleChildren(QWidget *parent, int m, int d)
+{
+    for (QObject *object : parent->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow())
+            continue;
+        scaleChildren(child, m, d);
+        const QRect r = child->geometry();
+        const int left = TForm::mulDiv(r.x(), m, d);
+        const int top = TForm::mulDiv(r.y(), m, d);
+        const int right = TForm::mulDiv(r.x() + r.width(), m, d);
+        const int bottom = TForm::mulDiv(r.y() + r.height(), m, d);
+        child->setGeometry(left, top, right - left, bottom - top);
+        scaleFont(child, m, d);
+    }
+}
+
+} // namespace
+
+void TForm::ScaleBy(int m, int d)
+{
+    if (m == d || d == 0)
+        return;
+    scaleChildren(this, m, d);
+    resize(mulDiv(width(), m, d), mulDiv(height(), m, d));
+}
+
+void TForm::Close()
+{
+    close();
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && isWindow() && m_position == poDefaultPosOnly) {
+        // The system's place for a new frameless window is the primary screen's origin; a
+        // framed one is left to the window manager.
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        if (m_borderStyle == bsNone && primary)
+            move(primary->geometry().topLeft());
+        m_position = poDesigned;
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (TApplication::mainForm() == this)
+        QCoreApplication::quit();
+}

@@ -1,0 +1,53 @@
+// A picture control: draws its picture at the picture's own size from its top-left corner, cut
+// off at its edges, and leaves the rest to what lies beneath. It reports mouse presses (the second
+// press of a double click too), movements (also with no button held) and releases in its own
+// coordinates, and a click: a left press and release both within the control.
+//
+// The left button captures the mouse: until it is released, every movement and the release come
+// here wherever the cursor is. The right and middle buttons do not capture: their movements and
+// releases count only while the cursor is over a visible part of this control.
+#pragma once
+
+#include "Controls.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class TImage : public QWidget
+{
+    Q_OBJECT
+    // The picture, by resource path; it is decoded when first drawn.
+    Q_PROPERTY(QString Picture READ picture WRITE setPicture)
+
+public:
+    explicit TImage(QWidget *parent = nullptr);
+
+    QString picture() const { return m_path; }
+    void setPicture(const QString &path);
+    const QImage &image() const;
+
+signals:
+    void OnClick(TObject *Sender);
+    void OnMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void OnMouseMove(TObject *Sender, TShiftState Shift, int X, int Y);
+    void OnMouseUp(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void press(QMouseEvent *event, TShiftState extra);
+    bool reaches(const QMouseEvent *event) const;
+    QPoint localPoint(const QMouseEvent *event) const;
+
+    QString m_path;
+    mutable QImage m_image;
+    mutable bool m_decoded = false;
+    bool m_captured = false;
+    bool m_clickPending = false;
+};

@@ -1,0 +1,29 @@
+#include "TMessageBox.h"
+
+#include "TApplication.h"
+
+#include <QPushButton>
+
+TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
+    : QMessageBox(parent)
+{
+    const TApplication *app = qobject_cast<TApplication *>(QCoreApplication::instance());
+    setWindowTitle(app ? app->Title() : TApplication::titleFromFileName(QCoreApplication::applicationFilePath()));
+    setIcon(kind == Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    QPushButton *ok = addButton(QMessageBox::Ok);
+    setDefaultButton(ok);
+    setEscapeButton(ok);
+}
+
+void TMessageBox::Execute(const QString &text, Kind kind)
+{
+    TMessageBox box(text, kind);
+    box.exec();
+}
+
+void ShowMessage(const QString &text)
+{
+    TMessageBox::Execute(text);
+}

@@ -85,16 +85,24 @@ void paintPanel(QImage &image)
     std::vector<Rgb> paint(std::size_t(w) * h);
     std::vector<std::uint8_t> spot(std::size_t(w) * h, 0);
 
-    // Base paint: two blues mottled by fractal noise, with a fine grain.
+    // Base paint: two blues mottled by fractal noise, with a fine grain, and flaking patches
+    // where the top coat has worn to a paler layer with a darker rim.
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             double n = fractalNoise(x, y, 11);
             n = std::clamp((n - 0.5) * 2.2 + 0.5, 0.0, 1.0);
             const double grain = (hashToUnit(x, y, 99) - 0.5) * 10;
+            const double flake = 0.6 * valueNoise(x, y, 22, 57) + 0.3 * valueNoise(x, y, 9, 58) +
+                                 0.1 * valueNoise(x, y, 3, 59);
+            double wear = 0;
+            if (flake > 0.70)
+                wear = 9;
+            else if (flake > 0.68)
+                wear = -7;
             Rgb &p = paint[std::size_t(y) * w + x];
-            p.r = blueGrey.r + (paleSky.r - blueGrey.r) * n + grain;
-            p.g = blueGrey.g + (paleSky.g - blueGrey.g) * n + grain;
-            p.b = blueGrey.b + (paleSky.b - blueGrey.b) * n + grain;
+            p.r = blueGrey.r + (paleSky.r - blueGrey.r) * n + grain + wear;
+            p.g = blueGrey.g + (paleSky.g - blueGrey.g) * n + grain + wear;
+            p.b = blueGrey.b + (paleSky.b - blueGrey.b) * n + grain + wear * 0.7;
         }
     }
 
@@ -113,15 +121,19 @@ void paintPanel(QImage &image)
             for (int x = std::max(0, int(cx) - reach); x <= std::min(w - 1, int(cx) + reach); ++x) {
                 const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
                 const double rim = radius * (0.7 + 0.6 * valueNoise(x, y, std::max(1.5, radius / 2), shapeSeed));
-                if (dx * dx + dy * dy > rim * rim)
+                const double coverage = std::clamp(rim - std::sqrt(dx * dx + dy * dy) + 0.5, 0.0, 1.0);
+                if (coverage <= 0)
                     continue;
                 const std::size_t i = std::size_t(y) * w + x;
-                if (!spot[i] && covered < wanted + 50) {
+                if (coverage >= 0.5 && !spot[i]) {
                     spot[i] = 1;
                     ++covered;
                 }
-                paint[i] = {spotColour.red() + shade, spotColour.green() + shade * 0.8,
-                            spotColour.blue() + shade * 0.9};
+                const Rgb rose{spotColour.red() + shade, spotColour.green() + shade * 0.8,
+                               spotColour.blue() + shade * 0.9};
+                Rgb &p = paint[i];
+                p = {p.r + (rose.r - p.r) * coverage, p.g + (rose.g - p.g) * coverage,
+                     p.b + (rose.b - p.b) * coverage};
             }
         }
     }

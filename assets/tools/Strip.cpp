@@ -3,6 +3,7 @@
 #include "Background.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace assets {
 
@@ -111,11 +113,18 @@ void paintStrip(QImage &image)
 
 void paintTitle(QImage &image)
 {
+    // A calligraphic chancery hand with Cyrillic letters, from the URW base fonts.
     QFont font(QStringLiteral("Z003"));
     font.setPixelSize(24);
+    if (!QFontInfo(font).family().startsWith(font.family()))
+        std::fprintf(stderr, "rebus-render: font %s not found, the title falls back to %s\n",
+                     qPrintable(font.family()), qPrintable(QFontInfo(font).family()));
     QPainterPath path;
     path.addText(0, 0, font, QStringLiteral("Ребусы"));
     const QRectF ink = path.boundingRect();
+    if (qEnvironmentVariableIsSet("REBUS_RENDER_VERBOSE"))
+        std::fprintf(stderr, "title ink %.1f x %.1f, scaled by %.3f x %.3f\n", ink.width(), ink.height(),
+                     titleBox.width() / ink.width(), titleBox.height() / ink.height());
     // Fit the ink into the title box, keeping the hand's proportions as far as the box allows.
     QTransform fit;
     fit.translate(titleBox.x(), titleBox.y());

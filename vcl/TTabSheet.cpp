@@ -55,3 +55,12 @@ bool TTabSheet::focusNeighbour(QWidget *from, bool forward)
     controls.at((at + (forward ? 1 : n - 1)) % n)->setFocus(Qt::TabFocusReason);
     return true;
 }
+
+bool TTabSheet::moveFocusFrom(QWidget *control, bool forward)
+{
+    for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *sheet = qobject_cast<TTabSheet *>(w))
+            return sheet->focusNeighbour(control, forward);
+    }
+    return false;
+}

@@ -29,6 +29,8 @@ public:
     // Moves the focus from `from` to the next (or previous) tab stop of this page, wrapping
     // round at either end; false when `from` is not one of them.
     bool focusNeighbour(QWidget *from, bool forward);
+    // The same for the page that holds `control`, if any.
+    static bool moveFocusFrom(QWidget *control, bool forward);
 
 private:
     QString m_caption;

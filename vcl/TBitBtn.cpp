@@ -1,0 +1,112 @@
+#include "TBitBtn.h"
+
+#include "ClassicLook.h"
+#include "TTabSheet.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+#include <cstdlib>
+
+TBitBtn::TBitBtn(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit OnClick(this); });
+}
+
+int TBitBtn::fontHeight() const
+{
+    return -QFontInfo(font()).pixelSize();
+}
+
+void TBitBtn::setFontHeight(int height)
+{
+    QFont f = font();
+    f.setPixelSize(std::abs(height));
+    setFont(f);
+}
+
+QColor TBitBtn::fontColor() const
+{
+    return palette().color(QPalette::ButtonText);
+}
+
+void TBitBtn::setFontColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::ButtonText, color);
+    setPalette(pal);
+}
+
+QSize TBitBtn::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    return QSize(fm.horizontalAdvance(text()) + 16, fm.height() + 10);
+}
+
+void TBitBtn::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QPalette &pal = palette();
+    const bool focused = hasFocus();
+    const bool down = isDown();
+
+    QRect r = rect();
+    if (focused) {
+        p.setPen(QColor(ClassicLook::clWindowFrame));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    if (down) {
+        p.setPen(pal.color(QPalette::Dark));
+        p.setBrush(pal.brush(QPalette::Button));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    } else {
+        qDrawWinButton(&p, r, pal, false, &pal.brush(QPalette::Button));
+    }
+
+    p.setPen(pal.color(QPalette::ButtonText));
+    p.drawText(down ? rect().translated(1, 1) : rect(), Qt::AlignCenter | Qt::TextSingleLine,
+               text());
+
+    if (focused) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(4, 4, -4, -4);
+        option.backgroundColor = pal.color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    switch (plain ? event->key() : 0) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        // The arrows go round the controls of this button's page.
+        const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+        if (TTabSheet::moveFocusFrom(this, forward))
+            return;
+        break;
+    }
+    default:
+        break;
+    }
+    QAbstractButton::keyPressEvent(event);
+}

@@ -1,0 +1,87 @@
+#include "TLabel.h"
+
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cstdlib>
+
+TLabel::TLabel(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    fitToText();
+}
+
+void TLabel::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    // Shrinking exposes part of the parent, which repaints it; the label repaints itself.
+    fitToText();
+    update();
+}
+
+int TLabel::fontHeight() const
+{
+    return -QFontInfo(font()).pixelSize();
+}
+
+void TLabel::setFontHeight(int height)
+{
+    QFont f = font();
+    f.setPixelSize(std::abs(height));
+    setFont(f);
+}
+
+QColor TLabel::fontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void TLabel::setFontColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+}
+
+QSize TLabel::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const int width = fm.horizontalAdvance(m_caption.isEmpty() ? QStringLiteral(" ") : m_caption);
+    return QSize(width, fm.height());
+}
+
+void TLabel::fitToText()
+{
+    resize(sizeHint());
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    if (m_caption.isEmpty())
+        return;
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics fm(font());
+    p.drawText(0, fm.ascent(), m_caption);
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    QWidget::changeEvent(event);
+}
+
+void TLabel::resizeEvent(QResizeEvent *event)
+{
+    // The size always follows the text, whatever geometry someone sets from outside.
+    QWidget::resizeEvent(event);
+    if (size() != sizeHint())
+        fitToText();
+}

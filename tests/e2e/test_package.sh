@@ -76,7 +76,8 @@ for w in $(xdotool search --onlyvisible --pid "$pid"); do
 done
 
 # It closes like any other window and ends cleanly.
-xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+timeout 20 xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4 ||
+    fail "could not activate the window to close it"
 for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1

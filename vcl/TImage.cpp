@@ -90,7 +90,10 @@ bool TImage::reaches(const QMouseEvent *event) const
         return true;
     const QWidget *top = window();
     const QPoint inTop = top->mapFromGlobal(event->globalPosition().toPoint());
-    return top->rect().contains(inTop) && top->childAt(inTop) == this;
+    if (!top->rect().contains(inTop))
+        return false;
+    const QWidget *hit = top->childAt(inTop);
+    return (hit ? hit : top) == this;
 }
 
 void TImage::press(QMouseEvent *event, TShiftState extra)

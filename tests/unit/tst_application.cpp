@@ -1,0 +1,97 @@
+// The application object: the title, the main form, and exceptions thrown by event handlers.
+#include "TApplication.h"
+#include "TImage.h"
+#include "Unit1.h"
+
+#include <QMessageBox>
+#include <QtTest>
+
+#include <stdexcept>
+
+class ApplicationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void titleFromFileName_data();
+    void titleFromFileName();
+    void mainForm();
+    void exceptionFromHandler();
+};
+
+void ApplicationTest::titleFromFileName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("the program") << "/usr/bin/rebus" << "Rebus";
+    QTest::newRow("no folder") << "rebus" << "Rebus";
+    QTest::newRow("upper case") << "/opt/UPPER" << "Upper";
+    QTest::newRow("cut at the first dot") << "/tmp/a.b.c" << "A";
+    QTest::newRow("extension") << "QUIZ.EXE" << "Quiz";
+    QTest::newRow("mixed case, no dot") << "MyProgram" << "Myprogram";
+    QTest::newRow("dot in a folder name") << "/home/x.y/prog" << "Prog";
+    QTest::newRow("digit first") << "7zip.bin" << "7zip";
+    QTest::newRow("Cyrillic") << "/opt/РЕБУС.bin" << "Ребус";
+    QTest::newRow("starts with a dot") << "/tmp/.hidden" << "";
+}
+
+void ApplicationTest::titleFromFileName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(TApplication::titleFromFileName(path), title);
+}
+
+void ApplicationTest::mainForm()
+{
+    QCOMPARE(Application->Title(), QStringLiteral("Tst_application"));
+    Application->CreateForm(Form1);
+    QCOMPARE(TApplication::mainForm(), Form1);
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Tst_application"));
+    QCOMPARE(Form1->caption(), QStringLiteral("Form1"));
+    QVERIFY(Form1->windowFlags() & Qt::FramelessWindowHint);
+
+    TForm1 *second = nullptr;
+    Application->CreateForm(second);
+    QCOMPARE(TApplication::mainForm(), Form1);
+    delete second;
+}
+
+void ApplicationTest::exceptionFromHandler()
+{
+    TImage image;
+    image.resize(20, 20);
+    int clicks = 0;
+    connect(&image, &TImage::OnClick, [&clicks](TObject *) {
+        if (++clicks == 1)
+            throw std::runtime_error("Сбой в обработчике");
+    });
+    image.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&image));
+
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->accept();
+        }
+    });
+    QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(shown, QStringLiteral("Tst_application|Сбой в обработчике"));
+
+    // The program goes on: the next click reaches the handler.
+    QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicks, 2);
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    ApplicationTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

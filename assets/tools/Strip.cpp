@@ -116,11 +116,14 @@ void paintTitle(QImage &image)
     // A calligraphic chancery hand with Cyrillic letters, from the URW base fonts.
     QFont font(QStringLiteral("Z003"));
     font.setPixelSize(24);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.8);
     if (!QFontInfo(font).family().startsWith(font.family()))
         std::fprintf(stderr, "rebus-render: font %s not found, the title falls back to %s\n",
                      qPrintable(font.family()), qPrintable(QFontInfo(font).family()));
     QPainterPath path;
     path.addText(0, 0, font, QStringLiteral("Ребусы"));
+    // A little more slant than the type has, as a quick hand writes; the letters run together.
+    path = QTransform().shear(-0.12, 0).map(path);
     const QRectF ink = path.boundingRect();
     if (qEnvironmentVariableIsSet("REBUS_RENDER_VERBOSE"))
         std::fprintf(stderr, "title ink %.1f x %.1f, scaled by %.3f x %.3f\n", ink.width(), ink.height(),

@@ -162,6 +162,11 @@ void TForm::setVisible(bool visible)
         if (m_borderStyle == bsNone && primary)
             move(primary->geometry().topLeft());
         m_position = poDesigned;
+        QWidget::setVisible(true);
+        // Shown for the first time, the form becomes the active window, also where no window
+        // manager would make it so.
+        activateWindow();
+        return;
     }
     QWidget::setVisible(visible);
 }

@@ -2,10 +2,15 @@
 # with-xserver.sh SCRIPT PROGRAM [ARGS...]
 # Starts a private Xvfb (1280 x 1024, 24 bits) with openbox on a free display, runs SCRIPT with
 # DISPLAY set and REBUS naming the program under test, and tears both down afterwards.
-# Set NO_WM=1 to run without the window manager, XVFB_DPI to change the server's density.
+# Set NO_WM=1 to run without the window manager (a script may ask for that with a line
+# "# with-xserver: NO_WM=1"), XVFB_DPI to change the server's density; programs learn that
+# density from the Xft.dpi resource, as on a desktop.
 set -euo pipefail
 script=$1; shift
 export REBUS=$1; shift
+if grep -q '^# with-xserver: NO_WM=1$' "$script"; then
+    NO_WM=1
+fi
 
 work=$(mktemp -d)
 cleanup() {
@@ -28,6 +33,9 @@ done
 [ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
+if [ -n "${XVFB_DPI:-}" ]; then
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$XVFB_DPI")"
+fi
 
 if [ -z "${NO_WM:-}" ]; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &

@@ -1,0 +1,72 @@
+# Helpers for the end-to-end scripts (sourced): start the program, read its window, wait.
+# Set E2E_SHOTS to a folder to keep the screenshots taken.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_program: runs "$REBUS" in the background; sets pid and win (its visible window).
+start_program() {
+    "$REBUS" 2>"$E2E_WORK/stderr.log" &
+    pid=$!
+    win=
+    for _ in $(seq 100); do
+        win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+        [ -n "$win" ] && break
+        sleep 0.05
+    done
+    [ -n "$win" ] || fail "no window appeared"
+}
+
+# position: "X Y" of the window's top-left corner on the screen.
+position() {
+    xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                              END { print x, y }'
+}
+
+# wait_position "X Y": waits up to two seconds for the window to be there.
+wait_position() {
+    for _ in $(seq 40); do
+        [ "$(position)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "window at $(position), expected $1"
+}
+
+# wait_exit: waits up to five seconds for the program to end; sets status to its exit code.
+wait_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end"; }
+    status=0
+    wait "$pid" || status=$?
+}
+
+# shot NAME: a screenshot of the whole screen, as $E2E_WORK/NAME.png.
+shot() {
+    import -window root "$E2E_WORK/$1.png"
+    if [ -n "${E2E_SHOTS:-}" ]; then
+        mkdir -p "$E2E_SHOTS" && cp "$E2E_WORK/$1.png" "$E2E_SHOTS/"
+    fi
+}
+
+# colours IMAGE GEOMETRY: the distinct colours in a part of a picture, as "r,g,b" lines.
+colours() {
+    convert "$1" -crop "$2" +repage -depth 8 -unique-colors txt:- |
+        sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/p' | sort -u
+}
+
+# drag BUTTON X0 Y0 X1 Y1 [STEPS]: presses at (X0, Y0), moves in steps to (X1, Y1), releases.
+drag() {
+    local button=$1 x0=$2 y0=$3 x1=$4 y1=$5 steps=${6:-10}
+    xdotool mousemove "$x0" "$y0"
+    sleep 0.1
+    xdotool mousedown "$button"
+    for i in $(seq "$steps"); do
+        xdotool mousemove $((x0 + (x1 - x0) * i / steps)) $((y0 + (y1 - y0) * i / steps))
+        sleep 0.03
+    done
+    sleep 0.1
+    xdotool mouseup "$button"
+    sleep 0.1
+}

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# With the keyboard only: answer puzzle 1, see the verdict, open the result on page 6, read it and
+# close the box with Enter.
+set -euo pipefail
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+shot() { import -window root "$E2E_WORK/$1.png"; }
+
+# The bounding box ("WxH+X+Y") of the navy pixels in a region of a screenshot.
+navy_box() {
+    convert "$E2E_WORK/$1.png" -crop "$2" +repage -fill white -fuzz 25% +opaque 'rgb(0,0,128)' \
+        -format '%@' info: 2>/dev/null
+}
+
+expected=$(dirname "$0")/expected
+
+# Waits for the result box, checks its title and keeps its text line as $E2E_WORK/NAME.png.
+open_box() {
+    msg=
+    for _ in $(seq 50); do
+        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            [ "$w" = "$main" ] && continue
+            if xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+                msg=$w
+                break 2
+            fi
+        done
+        sleep 0.1
+    done
+    [ -n "$msg" ] || fail "no result box"
+    sleep 0.3
+    title=$(xdotool getwindowname "$msg")
+    [ "$title" = "Rebus" ] || fail "the result box's title is «$title»"
+    import -window "$msg" "$E2E_WORK/$1-box.png"
+    # The text is the only thing in the upper half of the box.
+    local h
+    h=$(identify -format %h "$E2E_WORK/$1-box.png")
+    convert "$E2E_WORK/$1-box.png" -crop "x$((h / 2))+0+0" +repage -fuzz 20% -trim +repage \
+        "$E2E_WORK/$1.png"
+}
+
+# Enter closes the box and leaves the program running.
+close_box() {
+    xdotool key Return
+    for _ in $(seq 30); do
+        xwininfo -id "$msg" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+        sleep 0.1
+    done
+    fail "Enter did not close the box"
+}
+
+# How many pixels two text crops differ in; a large number when their sizes differ.
+text_diff() {
+    [ "$(identify -format %wx%h "$1")" = "$(identify -format %wx%h "$2")" ] || { echo 9999; return; }
+    # compare's exit status says whether they differ; the count is what matters here.
+    { compare -metric AE -fuzz 15% "$1" "$2" null: 2>&1 || true; } | sed -E 's/[^0-9].*//'
+}
+
+"$REBUS" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+main=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+[ -n "$main" ] || fail "no window"
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+sleep 0.5
+
+# The verdict label of page 1 sits at x 360 and y 296 of the page, below the answer box; the
+# window opens at the screen's origin.
+verdict_band=400x31+370+381
+
+# The focus starts on the row of page buttons. Ctrl+Shift+Tab shows page 6 and leaves the focus
+# on the row, from where Shift+Tab goes round to the page's last control, the result button.
+# The box shows the score at the start.
+xdotool key ctrl+shift+Tab
+sleep 0.3
+xdotool key shift+Tab
+sleep 0.1
+xdotool key Return
+open_box start
+close_box
+
+# Ctrl+Tab leaves page 6 for page 1, and the focus that was on the result button goes to page 1's
+# answer box. Cyrillic letters each need a keymap change, hence the slow typing.
+xdotool key ctrl+Tab
+sleep 0.3
+xdotool type --delay 150 'таблица'
+sleep 0.3
+xdotool key Tab
+sleep 0.2
+shot before
+box=$(navy_box before "$verdict_band")
+case "$box" in 0x0*) ;; *) fail "a verdict shows before the answer button was pressed: $box" ;; esac
+
+xdotool key space
+sleep 0.4
+shot after
+box=$(navy_box after "$verdict_band")
+# "правильно" is about 100 pixels wide from the label's left edge; "неправильно" about 125.
+read -r w x < <(echo "$box" | sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+.*/\1 \2/')
+[ "$w" -ge 90 ] && [ "$w" -le 110 ] || fail "the verdict is $w pixels wide ($box), not «правильно»"
+[ "$x" -ge 4 ] && [ "$x" -le 12 ] || fail "the verdict does not start at the label's left edge ($box)"
+
+# Ctrl+Shift+Tab from page 1 shows page 6 with the focus in its answer box; two Tabs more reach
+# the result button.
+xdotool key ctrl+shift+Tab
+sleep 0.3
+xdotool key Tab
+sleep 0.1
+xdotool key Tab
+sleep 0.1
+xdotool key Return
+open_box total
+same=$(text_diff "$E2E_WORK/total.png" "$expected/result-total-1.png")
+[ "$same" -le 4 ] || fail "the result box does not read «Всего:1» ($same pixels differ)"
+# The box at the start, "Всего:0", must not pass for it.
+other=$(text_diff "$E2E_WORK/start.png" "$expected/result-total-1.png")
+[ "$other" -gt 20 ] || fail "the box at the start reads like «Всего:1» ($other pixels differ)"
+close_box
+
+kill -0 "$pid" 2>/dev/null || fail "the program ended with the box"
+echo "ok: «правильно» ($box); «Всего:1» in a box titled «$title» ($same pixels off, $other for the"\
+    "start's box), closed by Enter"

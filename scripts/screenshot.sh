@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png: the window as it opens, with the caret in page 1's answer box, taken
+# in a private Xvfb with openbox, so that the picture comes out the same on every machine.
+#   scripts/screenshot.sh [OUT.png]
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+if [ -z "${E2E_WORK:-}" ]; then
+    # Outside: build, then run this script again inside a fresh X server.
+    ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils imagemagick
+    build_tree
+    out=$(realpath -m "${1:-$ROOT/docs/screenshot.png}")
+    mkdir -p "$(dirname "$out")"
+    exec "$ROOT/tests/e2e/with-xserver.sh" "${BASH_SOURCE[0]}" "$BUILD_DIR/rebus" "$out"
+fi
+
+out=$1
+"$REBUS" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+win=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+[ -n "$win" ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+sleep 0.5
+xdotool key Tab
+# Let the caret blink on before the picture is taken.
+sleep 0.3
+import -window "$win" "$out"
+echo "screenshot: $out ($(identify -format '%wx%h' "$out"))"

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -40,15 +41,33 @@ void TEdit::setFontColor(const QColor &color)
 void TEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
+    const int keptStart = std::exchange(m_keptStart, -1);
     switch (event->reason()) {
     case Qt::MouseFocusReason:
-    case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
+        break;
+    case Qt::ActiveWindowFocusReason:
+        // Back in an active window: the selection it had before shows again.
+        if (keptStart >= 0)
+            setSelection(keptStart, m_keptLength);
         break;
     default:
         selectAll();
         break;
     }
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    // Qt keeps the selection on screen while the window is inactive; put it away until then.
+    if (event->reason() == Qt::ActiveWindowFocusReason && hasSelectedText()) {
+        m_keptStart = selectionStart();
+        m_keptLength = selectionLength();
+        const int cursor = cursorPosition();
+        deselect();
+        setCursorPosition(cursor);
+    }
+    QLineEdit::focusOutEvent(event);
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event)

@@ -41,6 +41,7 @@ private slots:
     void selectionOnFocus_data();
     void selectionOnFocus();
     void tabAndClick();
+    void selectionHiddenWhileWindowInactive();
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
     void fontAndColour();
@@ -146,6 +147,26 @@ void tst_Edit::tabAndClick()
     QVERIFY(m_edit->hasFocus());
     QVERIFY(!m_edit->hasSelectedText());
     QCOMPARE(m_edit->cursorPosition(), 7);
+}
+
+void tst_Edit::selectionHiddenWhileWindowInactive()
+{
+    m_edit->setText(u"исполнитель"_qs);
+    m_edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(m_edit->selectedText(), u"исполнитель"_qs);
+
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!m_edit->hasSelectedText());
+    QCOMPARE(m_edit->text(), u"исполнитель"_qs);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(m_edit->hasFocus());
+    QCOMPARE(m_edit->selectedText(), u"исполнитель"_qs);
 }
 
 void tst_Edit::enterAndEscapeDoNothing_data()

@@ -2,17 +2,18 @@
 
 #include "ClassicLook.h"
 #include "TForm.h"
+#include "TIcon.h"
 #include "TMessageBox.h"
 
 #include <QFileInfo>
-#include <QIcon>
-#include <QTimer>
 
 #include <exception>
 
 namespace {
+
 const QString iconResource = QStringLiteral(":/icons/MAINICON");
-}
+
+} // namespace
 
 // Layout scaling is the program's own, so Qt's device-pixel scaling is turned off before the
 // application object exists: the pictures keep their pixel size on every screen.
@@ -64,7 +65,7 @@ int TApplication::Run()
 {
     if (!m_mainForm)
         return 0;
-    setWindowIcon(QIcon(iconResource));
+    setWindowIcon(TIcon::load(iconResource));
     m_mainForm->show();
     return exec();
 }

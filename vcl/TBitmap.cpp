@@ -1,6 +1,7 @@
 #include "TBitmap.h"
 
 #include <QResource>
+#include <QtEndian>
 
 #include <cstring>
 
@@ -30,15 +31,25 @@ QImage TBitmap::fromBmp(const uchar *data, qsizetype size)
     if (offset > quint64(size) || quint64(size) - offset < quint64(stride) * rows)
         return {};
 
-    // In memory a 32-bit pixel of QImage::Format_RGB32 is blue, green, red, unused: the BMP's
-    // own order, so its rows copy as they are; its fourth byte is ignored either way.
+    // In memory a pixel of QImage::Format_RGB32 is blue, green, red and 0xff: the order of a
+    // 32-bit BMP, whose fourth byte means nothing and is replaced.
     QImage image(width, rows, bits == 32 ? QImage::Format_RGB32 : QImage::Format_BGR888);
     if (image.isNull())
         return {};
     const qsizetype rowBytes = qsizetype(width) * bits / 8;
     for (int y = 0; y < rows; ++y) {
         const int source = height > 0 ? rows - 1 - y : y;
-        std::memcpy(image.scanLine(y), data + offset + source * stride, size_t(rowBytes));
+        const uchar *from = data + offset + source * stride;
+        if (bits == 24) {
+            std::memcpy(image.scanLine(y), from, size_t(rowBytes));
+            continue;
+        }
+        auto *to = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (qint32 x = 0; x < width; ++x) {
+            quint32 pixel;
+            std::memcpy(&pixel, from + 4 * x, 4);
+            to[x] = qFromLittleEndian(pixel) | 0xff000000u;
+        }
     }
     // Drawn often, converted once: the screen's own format.
     if (bits == 24)

@@ -9,6 +9,8 @@
 
 #include <exception>
 
+TApplication *Application = nullptr;
+
 namespace {
 
 const QString iconResource = QStringLiteral(":/icons/MAINICON");
@@ -29,17 +31,18 @@ TApplication::TApplication(int &argc, char **argv)
     m_title = titleFromFileName(applicationFilePath());
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);
+    Application = this;
 }
 
-TApplication *TApplication::instance()
+TApplication::~TApplication()
 {
-    return static_cast<TApplication *>(QCoreApplication::instance());
+    if (Application == this)
+        Application = nullptr;
 }
 
 TForm *TApplication::mainForm()
 {
-    const TApplication *app = qobject_cast<TApplication *>(QCoreApplication::instance());
-    return app ? app->m_mainForm : nullptr;
+    return Application ? Application->m_mainForm : nullptr;
 }
 
 QString TApplication::titleFromFileName(const QString &path)

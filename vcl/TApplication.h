@@ -17,8 +17,8 @@ class TApplication : public QApplication
 
 public:
     TApplication(int &argc, char **argv);
+    ~TApplication() override;
 
-    static TApplication *instance();
     static TForm *mainForm();
 
     QString Title() const { return m_title; }
@@ -49,5 +49,5 @@ private:
     TForm *m_mainForm = nullptr;
 };
 
-// The application object of the running program.
-#define Application (TApplication::instance())
+// The application object of the running program, while it exists.
+extern TApplication *Application;

@@ -7,8 +7,8 @@
 TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     : QMessageBox(parent)
 {
-    const TApplication *app = qobject_cast<TApplication *>(QCoreApplication::instance());
-    setWindowTitle(app ? app->Title() : TApplication::titleFromFileName(QCoreApplication::applicationFilePath()));
+    setWindowTitle(Application ? Application->Title()
+                               : TApplication::titleFromFileName(QCoreApplication::applicationFilePath()));
     setIcon(kind == Error ? QMessageBox::Critical : QMessageBox::NoIcon);
     setTextFormat(Qt::PlainText);
     setText(text);

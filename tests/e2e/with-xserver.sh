@@ -2,15 +2,18 @@
 # with-xserver.sh SCRIPT PROGRAM [ARGS...]
 # Starts a private Xvfb (1280 x 1024, 24 bits) with openbox on a free display, runs SCRIPT with
 # DISPLAY set and REBUS naming the program under test, and tears both down afterwards.
-# Set NO_WM=1 to run without the window manager (a script may ask for that with a line
-# "# with-xserver: NO_WM=1"), XVFB_DPI to change the server's density; programs learn that
-# density from the Xft.dpi resource, as on a desktop.
+# Set NO_WM=1 to run without the window manager, XVFB_DPI to change the server's density;
+# programs learn that density from the Xft.dpi resource, as on a desktop.
 set -euo pipefail
 script=$1; shift
 export REBUS=$1; shift
-if grep -q '^# with-xserver: NO_WM=1$' "$script"; then
-    NO_WM=1
-fi
+# A script may set NO_WM and XVFB_DPI for itself with lines such as "# with-xserver: XVFB_DPI=120".
+while IFS='=' read -r name value; do
+    case $name in
+        NO_WM) NO_WM=$value ;;
+        XVFB_DPI) XVFB_DPI=$value ;;
+    esac
+done < <(sed -n 's/^# with-xserver: \([A-Z_]*=[0-9A-Za-z]*\)$/\1/p' "$script")
 
 work=$(mktemp -d)
 cleanup() {

@@ -38,6 +38,11 @@ wait_position "690 790"
 # Back, to keep the window on the screen.
 drag 1 700 800 100 100 5
 wait_position "90 90"
+# The right button drags too, in small steps over the background picture.
+drag 3 100 100 140 130 20
+wait_position "130 120"
+drag 3 140 130 100 100 20
+wait_position "90 90"
 
 # A press in the close box beside the picture drags nothing (and, released outside, closes
 # nothing).

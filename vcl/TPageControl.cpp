@@ -54,7 +54,12 @@ void TPageControl::setActivePage(TTabSheet *page)
 
 void TPageControl::setActivePageIndex(int index)
 {
-    if (index < 0 || index >= m_pages.size() || index == m_active)
+    if (index >= m_pages.size()) {
+        m_wanted = index;
+        return;
+    }
+    m_wanted = -1;
+    if (index < 0 || index == m_active)
         return;
     TTabSheet *old = activePage();
     TTabSheet *next = m_pages.at(index);
@@ -131,6 +136,8 @@ void TPageControl::insertPage(TTabSheet *page)
     else
         page->setVisible(false);
     layoutButtons();
+    if (m_wanted == m_pages.size() - 1)
+        setActivePageIndex(m_wanted);
 }
 
 void TPageControl::pageCaptionChanged()

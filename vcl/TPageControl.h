@@ -66,6 +66,8 @@ private:
     QList<TTabSheet *> m_pages;
     QList<QRect> m_buttons;
     int m_active = -1;
+    // A page asked for before it was added (form descriptions set properties before children).
+    int m_wanted = -1;
     int m_rowHeight = 0;
     QColor m_fontColor;
 };

@@ -28,6 +28,8 @@ private slots:
     void arrowsOnTheRowStepWithoutWrapping();
     void removedPageLeavesTheRow();
     void fontHeightSetsPixelSize();
+    void activePageSetBeforeThePagesExist_data();
+    void activePageSetBeforeThePagesExist();
 
 private:
     struct Page {
@@ -247,6 +249,34 @@ void tst_PageControl::fontHeightSetsPixelSize()
     QCOMPARE(m_pages[0].sheet->font().pixelSize(), 13);
     QCOMPARE(m_control->buttonRect(0).height(), QFontMetrics(m_control->font()).height() + 6);
     QCOMPARE(m_pages[0].sheet->geometry(), m_control->pageArea());
+}
+
+void tst_PageControl::activePageSetBeforeThePagesExist_data()
+{
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("first") << 0 << 0;
+    QTest::newRow("third") << 2 << 2;
+    QTest::newRow("past the last") << 7 << 0;
+}
+
+void tst_PageControl::activePageSetBeforeThePagesExist()
+{
+    QFETCH(int, wanted);
+    QFETCH(int, shown);
+
+    QWidget window;
+    auto *control = new TPageControl(&window);
+    control->resize(400, 300);
+    control->setActivePageIndex(wanted);
+    QList<TTabSheet *> sheets;
+    for (int i = 0; i < 4; ++i)
+        sheets.append(new TTabSheet(control));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(control->activePageIndex(), shown);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(sheets[i]->isVisible(), i == shown);
 }
 
 QTEST_MAIN(tst_PageControl)

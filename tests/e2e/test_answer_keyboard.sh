@@ -93,9 +93,12 @@ box=$(navy_box before "$verdict_band")
 case "$box" in 0x0*) ;; *) fail "a verdict shows before the answer button was pressed: $box" ;; esac
 
 xdotool key space
-sleep 0.4
-shot after
-box=$(navy_box after "$verdict_band")
+for _ in $(seq 30); do
+    sleep 0.1
+    shot after
+    box=$(navy_box after "$verdict_band")
+    case "$box" in 0x0*) ;; *) break ;; esac
+done
 # "правильно" is about 100 pixels wide from the label's left edge; "неправильно" about 125.
 read -r w x < <(echo "$box" | sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+.*/\1 \2/')
 [ "$w" -ge 90 ] && [ "$w" -le 110 ] || fail "the verdict is $w pixels wide ($box), not «правильно»"

@@ -92,7 +92,7 @@ public:
     // n * m / d rounded to the nearest whole number, halves away from zero.
     static int mulDiv(int n, int m, int d);
 
-public:
+    // The first showing places the window by the position mode and makes it the active window.
     void setVisible(bool visible) override;
 
 protected:

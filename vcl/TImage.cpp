@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -89,7 +90,7 @@ bool TImage::reaches(const QMouseEvent *event) const
     if (m_captured)
         return true;
     const QWidget *top = window();
-    const QPoint inTop = top->mapFromGlobal(event->globalPosition().toPoint());
+    const QPoint inTop = event->globalPosition().toPoint() - top->geometry().topLeft();
     if (!top->rect().contains(inTop))
         return false;
     const QWidget *hit = top->childAt(inTop);
@@ -142,8 +143,12 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
         m_captured = false;
         const bool click = m_clickPending && rect().contains(p);
         m_clickPending = false;
-        if (click)
+        if (click) {
+            const QPointer<TImage> self(this);
             emit OnClick(this);
+            if (!self)
+                return;
+        }
     }
     emit OnMouseUp(this, button, shift, p.x(), p.y());
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ClassicLook.h"
 #include "TPageControl.h"
 #include "TTabSheet.h"
 
@@ -14,6 +15,7 @@ class tst_PageControl : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -28,6 +30,7 @@ private slots:
     void arrowsOnTheRowStepWithoutWrapping();
     void removedPageLeavesTheRow();
     void fontHeightSetsPixelSize();
+    void looks();
     void activePageSetBeforeThePagesExist_data();
     void activePageSetBeforeThePagesExist();
 
@@ -43,6 +46,11 @@ private:
     TPageControl *m_control = nullptr;
     QList<Page> m_pages;
 };
+
+void tst_PageControl::initTestCase()
+{
+    ClassicLook::apply(*qApp);
+}
 
 void tst_PageControl::init()
 {
@@ -277,6 +285,59 @@ void tst_PageControl::activePageSetBeforeThePagesExist()
     QCOMPARE(control->activePageIndex(), shown);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(sheets[i]->isVisible(), i == shown);
+}
+
+void tst_PageControl::looks()
+{
+    const QColor navy(0, 0, 128);
+    const QColor face(ClassicLook::clBtnFace);
+    m_control->setFontColor(navy);
+    m_pages[0].edit->setFocus(Qt::MouseFocusReason);
+    m_control->setActivePageIndex(1);
+    QCOMPARE(QApplication::focusWidget(), m_pages[1].edit);
+
+    auto navyBox = [&](const QImage &image, const QRect &r) {
+        QRect box;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.pixelColor(x, y) == navy)
+                    box |= QRect(x - r.left(), y - r.top(), 1, 1);
+        return box;
+    };
+
+    const QImage image = m_control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect active = m_control->buttonRect(1);
+    const QRect flat = m_control->buttonRect(2);
+    // The active button is sunken: dark top-left, light bottom-right; the others are flat.
+    QCOMPARE(image.pixelColor(active.topLeft()), QColor(ClassicLook::cl3DDkShadow));
+    QCOMPARE(image.pixelColor(active.bottomRight()), QColor(ClassicLook::clBtnHighlight));
+    QCOMPARE(image.pixelColor(flat.topLeft()), face);
+    QCOMPARE(image.pixelColor(flat.bottomRight()), face);
+    // Same captions, the pressed one a pixel right and down.
+    m_pages[1].sheet->setCaption(u"Page"_qs);
+    m_pages[2].sheet->setCaption(u"Page"_qs);
+    const QImage same = m_control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect pressedCaption = navyBox(same, m_control->buttonRect(1));
+    QVERIFY(!pressedCaption.isEmpty());
+    QCOMPARE(pressedCaption, navyBox(same, m_control->buttonRect(2)).translated(1, 1));
+    // The page area and the rest of the row show the button face: no frame, no tabs.
+    const QRect area = m_control->pageArea();
+    for (const QPoint &p : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight(),
+                            QPoint(m_control->width() - 2, 2)})
+        QCOMPARE(same.pixelColor(p), face);
+
+    // The dotted focus rectangle inside the active button shows only while the row has the focus.
+    const QRect pressed = m_control->buttonRect(1);
+    const int y = pressed.top() + 3;
+    auto dotsOnRow = [&](const QImage &shot) {
+        int dots = 0;
+        for (int x = pressed.left() + 5; x < pressed.right() - 5; ++x)
+            dots += shot.pixelColor(x, y) != face;
+        return dots;
+    };
+    QCOMPARE(dotsOnRow(same), 0);
+    m_control->setFocus(Qt::TabFocusReason);
+    QVERIFY(dotsOnRow(m_control->grab().toImage().convertToFormat(QImage::Format_RGB32)) > 0);
 }
 
 QTEST_MAIN(tst_PageControl)

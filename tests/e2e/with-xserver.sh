@@ -41,7 +41,10 @@ if [ -n "${XVFB_DPI:-}" ]; then
 fi
 
 if [ -z "${NO_WM:-}" ]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    # The stock configuration, less the menus that a click on the bare desktop opens: a stray
+    # click of a test must not start other programs.
+    perl -0pe 's{<context name="Root">.*?</context>}{}gs' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+    openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
     wm_pid=$!
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

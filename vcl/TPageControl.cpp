@@ -231,7 +231,8 @@ void TPageControl::keyPressEvent(QKeyEvent *event)
             return;
         }
         if (key == Qt::Key_Right || key == Qt::Key_Down) {
-            setActivePageIndex(m_active + 1);
+            if (m_active + 1 < pageCount())
+                setActivePageIndex(m_active + 1);
             return;
         }
     }

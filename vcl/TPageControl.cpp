@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -32,7 +33,6 @@ TPageControl::TPageControl(QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    layoutButtons();
 }
 
 TTabSheet *TPageControl::page(int index) const
@@ -107,17 +107,20 @@ void TPageControl::setFontColor(const QColor &color)
 
 QRect TPageControl::pageArea() const
 {
+    ensureLayout();
     const int top = m_rowHeight + rowSpacing;
     return QRect(0, top, width(), qMax(0, height() - top));
 }
 
 QRect TPageControl::buttonRect(int index) const
 {
+    ensureLayout();
     return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : QRect();
 }
 
 int TPageControl::pageAt(const QPoint &pos) const
 {
+    ensureLayout();
     for (int i = 0; i < m_buttons.size(); ++i) {
         if (m_buttons.at(i).contains(pos))
             return i;
@@ -130,33 +133,47 @@ void TPageControl::insertPage(TTabSheet *page)
     if (m_pages.contains(page))
         return;
     m_pages.append(page);
-    page->setGeometry(pageArea());
     if (m_active < 0)
         m_active = int(m_pages.size()) - 1;
     else
         page->setVisible(false);
-    layoutButtons();
+    invalidateLayout();
     if (m_wanted == m_pages.size() - 1)
         setActivePageIndex(m_wanted);
 }
 
 void TPageControl::pageCaptionChanged()
 {
-    layoutButtons();
+    invalidateLayout();
 }
 
-void TPageControl::layoutButtons()
+void TPageControl::invalidateLayout()
 {
+    m_layoutValid = false;
+    update();
+    // Pages get their place from the posted request, before anything is painted.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
+void TPageControl::ensureLayout() const
+{
+    if (m_layoutValid)
+        return;
+    m_layoutValid = true;
     const QFontMetrics fm(font());
-    m_rowHeight = fm.height() + 2 * captionPadY;
+    const int rowHeight = fm.height() + 2 * captionPadY;
     m_buttons.clear();
     int x = 0;
     for (const TTabSheet *page : std::as_const(m_pages)) {
         const int w = fm.horizontalAdvance(page->caption()) + 2 * captionPadX;
-        m_buttons.append(QRect(x, 0, w, m_rowHeight));
+        m_buttons.append(QRect(x, 0, w, rowHeight));
         x += w + buttonGap;
     }
-    update();
+    // A new row height moves the page area: the pages follow at once, whoever asked.
+    if (rowHeight != m_rowHeight) {
+        m_rowHeight = rowHeight;
+        const_cast<TPageControl *>(this)->layoutPages();
+    }
 }
 
 void TPageControl::layoutPages()
@@ -166,8 +183,16 @@ void TPageControl::layoutPages()
         page->setGeometry(area);
 }
 
+bool TPageControl::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Polish)
+        layoutPages();
+    return QWidget::event(event);
+}
+
 void TPageControl::paintEvent(QPaintEvent *)
 {
+    ensureLayout();
     QPainter p(this);
     const QPalette &pal = palette();
     const QColor text = m_fontColor.isValid() ? m_fontColor : pal.color(QPalette::ButtonText);
@@ -247,10 +272,8 @@ void TPageControl::resizeEvent(QResizeEvent *event)
 
 void TPageControl::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange) {
-        layoutButtons();
-        layoutPages();
-    }
+    if (event->type() == QEvent::FontChange)
+        invalidateLayout();
     QWidget::changeEvent(event);
 }
 
@@ -260,12 +283,10 @@ void TPageControl::childEvent(QChildEvent *event)
     // moved here later, and pages that leave or are destroyed.
     if (event->type() == QEvent::ChildPolished || event->type() == QEvent::ChildAdded) {
         if (auto *page = qobject_cast<TTabSheet *>(event->child())) {
-            if (!m_pages.contains(page)) {
+            if (!m_pages.contains(page))
                 insertPage(page);
-                layoutButtons();
-            }
             // Form descriptions may carry a geometry for a page; the page area wins.
-            page->setGeometry(pageArea());
+            invalidateLayout();
         }
     } else if (event->type() == QEvent::ChildRemoved) {
         const QObject *child = event->child();
@@ -282,7 +303,7 @@ void TPageControl::childEvent(QChildEvent *event)
                 m_active = 0;
             if (TTabSheet *now = activePage())
                 now->setVisible(true);
-            layoutButtons();
+            invalidateLayout();
         }
     }
     QWidget::childEvent(event);

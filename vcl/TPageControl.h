@@ -46,6 +46,7 @@ public:
     int pageAt(const QPoint &pos) const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -60,14 +61,18 @@ private:
     void insertPage(TTabSheet *page);
     void pageCaptionChanged();
 
-    void layoutButtons();
+    // The buttons and the page area follow the font and the captions. They are worked out when
+    // next needed, not at each change, so that building a form measures only the final font.
+    void invalidateLayout();
+    void ensureLayout() const;
     void layoutPages();
 
     QList<TTabSheet *> m_pages;
-    QList<QRect> m_buttons;
+    mutable QList<QRect> m_buttons;
+    mutable bool m_layoutValid = false;
     int m_active = -1;
     // A page asked for before it was added (form descriptions set properties before children).
     int m_wanted = -1;
-    int m_rowHeight = 0;
+    mutable int m_rowHeight = 0;
     QColor m_fontColor;
 };

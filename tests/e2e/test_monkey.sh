@@ -26,18 +26,29 @@ close_boxes() {
     done
 }
 
-# Puts the window back in the corner and drags it by its left border, expecting it to move by
-# the pointer's travel. (A right-button drag left on by the burst may make the window jump to
-# the pointer first: the press lands on the border all the same, and the travel is what counts.)
-drag_probe() {
-    local before got i
-    close_boxes
+corner() {
+    local i
     xdotool windowmove "$main" 0 0
     for i in $(seq 40); do [ "$(position)" = "0,0" ] && break; sleep 0.05; done
     sleep 0.2
-    xdotool mousemove 6 300
-    sleep 0.2
-    xdotool mousedown 1
+}
+
+# Puts the window back in the corner and drags it by its left border, expecting it to move by
+# the pointer's travel.
+drag_probe() {
+    local before got i
+    close_boxes
+    # A right-button drag released over the pages stays on: the window then jumps to put the
+    # press point under the pointer whenever it crosses the border. The window manager keeps
+    # part of a window on the screen, so a jump far to the left or top can leave the pointer
+    # off the border. A click on the middle of the top and of the bottom border, where no such
+    # jump is cut short, ends such a drag.
+    corner
+    xdotool mousemove 450 40 sleep 0.2 click 1
+    corner
+    xdotool mousemove 450 690 sleep 0.2 click 1
+    corner
+    xdotool mousemove 6 300 mousedown 1
     sleep 0.2
     before=$(position)
     xdotool mousemove_relative 10 10 mousemove_relative 10 10 mouseup 1
@@ -51,9 +62,13 @@ drag_probe() {
 }
 
 # The window still answers when a drag moves it. Events of the burst may still be queued when
-# the first probe starts (a result box may open after it), so a probe is tried three times.
+# a probe starts (a result box or a context menu may open after it), so a probe is tried again.
 check_answers() {
-    drag_probe || drag_probe || drag_probe || fail "after burst $1 the window no longer answers"
+    local try
+    for try in 1 2 3 4 5; do
+        drag_probe && return 0
+    done
+    fail "after burst $1 the window no longer answers"
 }
 
 keys=(Tab shift+Tab ctrl+Tab ctrl+shift+Tab Left Right Up Down Return KP_Enter Escape space

@@ -1,5 +1,6 @@
 #include "TImage.h"
 
+#include "TApplication.h"
 #include "TBitmap.h"
 
 #include <QMouseEvent>
@@ -106,9 +107,17 @@ void TImage::press(QMouseEvent *event, TShiftState extra)
         m_captured = true;
         // The second press of a double click is a press but starts no click.
         m_clickPending = !(extra & ssDouble);
+        QWidget *top = window();
+        if (m_watchedWindow != top && top != this) {
+            if (m_watchedWindow)
+                m_watchedWindow->removeEventFilter(this);
+            top->installEventFilter(this);
+            m_watchedWindow = top;
+        }
     }
     const QPoint p = localPoint(event);
-    emit OnMouseDown(this, button, shiftState(event) | extra, p.x(), p.y());
+    const TShiftState shift = shiftState(event) | extra;
+    TApplication::Protect([&] { emit OnMouseDown(this, button, shift, p.x(), p.y()); });
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)
@@ -123,13 +132,14 @@ void TImage::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TImage::mouseMoveEvent(QMouseEvent *event)
 {
-    // A left release that never came here (the grab was taken away) ends the capture.
+    // The left button was released where this control never heard of it.
     if (m_captured && !(event->buttons() & Qt::LeftButton))
-        m_captured = m_clickPending = false;
+        cancelCapture();
     if (!reaches(event))
         return;
     const QPoint p = localPoint(event);
-    emit OnMouseMove(this, shiftState(event), p.x(), p.y());
+    const TShiftState shift = shiftState(event);
+    TApplication::Protect([&] { emit OnMouseMove(this, shift, p.x(), p.y()); });
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *event)
@@ -145,10 +155,26 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
         m_clickPending = false;
         if (click) {
             const QPointer<TImage> self(this);
-            emit OnClick(this);
+            TApplication::Protect([&] { emit OnClick(this); });
             if (!self)
                 return;
         }
     }
-    emit OnMouseUp(this, button, shift, p.x(), p.y());
+    TApplication::Protect([&] { emit OnMouseUp(this, button, shift, p.x(), p.y()); });
+}
+
+// A modal box over the window takes the mouse away: the capture ends as if released.
+bool TImage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowBlocked)
+        cancelCapture();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TImage::cancelCapture()
+{
+    if (!m_captured)
+        return;
+    m_captured = m_clickPending = false;
+    TApplication::Protect([&] { emit OnMouseUp(this, mbLeft, 0, -1, -1); });
 }

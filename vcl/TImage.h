@@ -5,7 +5,9 @@
 //
 // The left button captures the mouse: until it is released, every movement and the release come
 // here wherever the cursor is. The right and middle buttons do not capture: their movements and
-// releases count only while the cursor is over a visible part of this control.
+// releases count only while the cursor is over a visible part of this control. A capture that
+// ends without its release (a modal box opens over the window, or the release went elsewhere)
+// is cancelled with a release of the left button at -1, -1.
 #pragma once
 
 #include "Controls.h"
@@ -39,9 +41,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void press(QMouseEvent *event, TShiftState extra);
+    void cancelCapture();
     bool reaches(const QMouseEvent *event) const;
     QPoint localPoint(const QMouseEvent *event) const;
 
@@ -50,4 +54,5 @@ private:
     mutable bool m_decoded = false;
     bool m_captured = false;
     bool m_clickPending = false;
+    QObject *m_watchedWindow = nullptr;
 };

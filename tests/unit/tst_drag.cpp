@@ -2,6 +2,7 @@
 #include "MouseScript.h"
 #include "Unit1.h"
 
+#include <QDialog>
 #include <QtTest>
 
 extern bool Dragging;
@@ -18,6 +19,8 @@ private slots:
     void drag_data();
     void drag();
     void pressOrigin();
+    void modalBoxEndsLeftDrag_data();
+    void modalBoxEndsLeftDrag();
     void pressesThatStartNothing_data();
     void pressesThatStartNothing();
 
@@ -107,6 +110,40 @@ void DragTest::pressOrigin()
     QCOMPARE(DragOriginX, 100);
     QCOMPARE(DragOriginY, 20);
     QCOMPARE(QPoint(form->Left(), form->Top()), QPoint(40, 30));
+}
+
+// A box that opens over the window while the left button holds the mouse ends the drag, as a
+// release would; what the box swallowed does not keep the window following the cursor.
+void DragTest::modalBoxEndsLeftDrag_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<bool>("dragging");
+
+    QTest::newRow("left drag") << "L+100,10 _>120,20" << "_>300,200" << QPoint(20, 10) << false;
+    QTest::newRow("left press over a right drag")
+        << "R+100,10 L+100,10" << "R-100,10 _>300,200" << QPoint(0, 0) << false;
+    QTest::newRow("right drag: not captured, goes on")
+        << "R+100,10" << "_>110,20" << QPoint(10, 10) << true;
+}
+
+void DragTest::modalBoxEndsLeftDrag()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QPoint, position);
+    QFETCH(bool, dragging);
+
+    QVERIFY(mousescript::play(form->Image1, before));
+    QDialog box;
+    box.setModal(true);
+    box.show();
+    QTRY_VERIFY(QApplication::activeModalWidget() == &box);
+    box.close();
+    QVERIFY(mousescript::play(form->Image1, after));
+    QCOMPARE(QPoint(form->Left(), form->Top()), position);
+    QCOMPARE(Dragging, dragging);
 }
 
 // Presses that the background picture does not receive, on the screen with the window at 0,0.

@@ -7,8 +7,6 @@
 
 #include <QFileInfo>
 
-#include <exception>
-
 TApplication *Application = nullptr;
 
 namespace {
@@ -78,14 +76,18 @@ void TApplication::ShowException(const QString &message)
     TMessageBox::Execute(message, TMessageBox::Error);
 }
 
+void TApplication::showEscaped(const QString &message)
+{
+    const QString text = message.isEmpty() ? QStringLiteral("Неизвестная ошибка.") : message;
+    if (Application)
+        Application->ShowException(text);
+    else
+        TMessageBox::Execute(text, TMessageBox::Error);
+}
+
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        ShowException(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        ShowException(QStringLiteral("Неизвестная ошибка."));
-    }
-    return false;
+    bool result = false;
+    Protect([&] { result = QApplication::notify(receiver, event); });
+    return result;
 }

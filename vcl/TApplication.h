@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <exception>
+
 class TForm;
 
 class TApplication : public QApplication
@@ -39,9 +41,25 @@ public:
 
     void ShowException(const QString &message);
 
+    // Runs an event handler; an exception that escapes it is shown and the program goes on.
+    // Controls call their handlers through this, so that no exception passes through Qt's own
+    // frames; notify() is the net for everything else.
+    template <class Handler>
+    static void Protect(Handler &&handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception &error) {
+            showEscaped(QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            showEscaped({});
+        }
+    }
+
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    static void showEscaped(const QString &message);
     static int &beforeCreation(int &argc);
     void formCreated(TForm *form);
 

@@ -17,7 +17,40 @@ private slots:
     void titleFromFileName();
     void mainForm();
     void exceptionFromHandler();
+    void exceptionFromEvent();
 };
+
+namespace {
+
+// Any object whose event handler fails.
+class Failing : public QObject
+{
+public:
+    int events = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (++events == 1)
+            throw std::logic_error("Сбой события");
+        return true;
+    }
+};
+
+// Closes the message box that is shown next, noting its caption and text.
+void closeNextBox(QString *shown)
+{
+    QTimer::singleShot(0, [shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *shown = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->accept();
+        }
+    });
+}
+
+} // namespace
 
 void ApplicationTest::titleFromFileName_data()
 {
@@ -71,18 +104,27 @@ void ApplicationTest::exceptionFromHandler()
     QVERIFY(QTest::qWaitForWindowExposed(&image));
 
     QString shown;
-    QTimer::singleShot(0, [&shown] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = box->windowTitle() + QLatin1Char('|') + box->text();
-            box->accept();
-        }
-    });
+    closeNextBox(&shown);
     QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(shown, QStringLiteral("Tst_application|Сбой в обработчике"));
 
     // The program goes on: the next click reaches the handler.
     QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(clicks, 2);
+}
+
+void ApplicationTest::exceptionFromEvent()
+{
+    Failing failing;
+    QString shown;
+    closeNextBox(&shown);
+    QEvent first(QEvent::User);
+    QCoreApplication::sendEvent(&failing, &first);
+    QCOMPARE(shown, QStringLiteral("Tst_application|Сбой события"));
+
+    QEvent second(QEvent::User);
+    QVERIFY(QCoreApplication::sendEvent(&failing, &second));
+    QCOMPARE(failing.events, 2);
 }
 
 int main(int argc, char **argv)

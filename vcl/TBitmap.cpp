@@ -12,7 +12,7 @@ quint16 u16(const uchar *p) { return quint16(p[0] | p[1] << 8); }
 
 } // namespace
 
-QImage TBitmap::fromBmp(const uchar *data, qsizetype size)
+TBitmap::View TBitmap::viewBmp(const uchar *data, qsizetype size)
 {
     constexpr qsizetype fileHeader = 14;
     if (size < fileHeader + 40 || data[0] != 'B' || data[1] != 'M')
@@ -31,28 +31,65 @@ QImage TBitmap::fromBmp(const uchar *data, qsizetype size)
     if (offset > quint64(size) || quint64(size) - offset < quint64(stride) * rows)
         return {};
 
-    // In memory a pixel of QImage::Format_RGB32 is blue, green, red and 0xff: the order of a
-    // 32-bit BMP, whose fourth byte means nothing and is replaced.
-    QImage image(width, rows, bits == 32 ? QImage::Format_RGB32 : QImage::Format_BGR888);
+    View view;
+    view.bits = data + offset;
+    view.width = width;
+    view.height = rows;
+    view.stride = stride;
+    view.bottomUp = height > 0;
+    // In memory a 32-bit pixel of QImage::Format_RGB32 is blue, green, red, unused: the BMP's
+    // own order, and the fourth byte is ignored. A 24-bit pixel is blue, green, red.
+    view.format = bits == 32 ? QImage::Format_RGB32 : QImage::Format_BGR888;
+    return view;
+}
+
+QImage TBitmap::View::row(int y, int columns) const
+{
+    if (isNull() || y < 0 || y >= height)
+        return {};
+    const uchar *line = bits + stride * (bottomUp ? height - 1 - y : y);
+    return QImage(line, qMin(columns, width), 1, stride, format);
+}
+
+QImage TBitmap::View::drawableRow(int y, int columns, QImage &scratch) const
+{
+    const QImage line = row(y, columns);
+    if (line.format() != QImage::Format_RGB32)
+        return line;
+    if (scratch.width() < line.width() || scratch.format() != QImage::Format_RGB32)
+        scratch = QImage(line.width(), 1, QImage::Format_RGB32);
+    const quint32 *__restrict from = reinterpret_cast<const quint32 *>(line.constBits());
+    quint32 *__restrict to = reinterpret_cast<quint32 *>(scratch.bits());
+    const int n = line.width();
+    for (int x = 0; x < n; ++x)
+        to[x] = from[x] | 0xff000000u;
+    return scratch.width() == line.width() ? scratch : scratch.copy(0, 0, line.width(), 1);
+}
+
+TBitmap::View TBitmap::view(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return viewBmp(resource.data(), resource.size());
+}
+
+QImage TBitmap::fromBmp(const uchar *data, qsizetype size)
+{
+    const View v = viewBmp(data, size);
+    if (v.isNull())
+        return {};
+    QImage image(v.width, v.height, v.format);
     if (image.isNull())
         return {};
-    const qsizetype rowBytes = qsizetype(width) * bits / 8;
-    for (int y = 0; y < rows; ++y) {
-        const int source = height > 0 ? rows - 1 - y : y;
-        const uchar *from = data + offset + source * stride;
-        if (bits == 24) {
-            std::memcpy(image.scanLine(y), from, size_t(rowBytes));
-            continue;
-        }
-        auto *to = reinterpret_cast<quint32 *>(image.scanLine(y));
-        for (qint32 x = 0; x < width; ++x) {
-            quint32 pixel;
-            std::memcpy(&pixel, from + 4 * x, 4);
-            to[x] = qFromLittleEndian(pixel) | 0xff000000u;
-        }
-    }
+    const size_t rowBytes = size_t(v.width) * (v.format == QImage::Format_RGB32 ? 4 : 3);
+    QImage scratch;
+    for (int y = 0; y < v.height; ++y)
+        std::memcpy(image.scanLine(y), v.drawableRow(y, v.width, scratch).constBits(), rowBytes);
     // Drawn often, converted once: the screen's own format.
-    if (bits == 24)
+    if (v.format == QImage::Format_BGR888)
         image.convertTo(QImage::Format_RGB32);
     return image;
 }

@@ -9,7 +9,28 @@
 class TBitmap
 {
 public:
+    // The pixels of an uncompressed BMP where they lie in memory, read in place: a picture is
+    // drawn row by row from there, with no decoded copy of it.
+    struct View {
+        const uchar *bits = nullptr; // the first stored row
+        int width = 0;
+        int height = 0;
+        qsizetype stride = 0;
+        bool bottomUp = true;
+        QImage::Format format = QImage::Format_Invalid;
+
+        bool isNull() const { return !bits; }
+        // Row y (0 at the top), its first `columns` pixels, as an image sharing the data.
+        QImage row(int y, int columns) const;
+        // The same row ready to draw. A 32-bit BMP's fourth byte is 0, while Qt's RGB32 wants
+        // it 0xff, so such a row is copied into `scratch` with that byte set.
+        QImage drawableRow(int y, int columns, QImage &scratch) const;
+    };
+
     static QImage load(const QString &path);
+    // A view of a BMP held uncompressed in the resources; a null view for anything else.
+    static View view(const QString &path);
+    static View viewBmp(const uchar *data, qsizetype size);
     // Decodes a whole BMP file in memory; a null image if it is not one that this reads.
     static QImage fromBmp(const uchar *data, qsizetype size);
 };

@@ -50,6 +50,8 @@ TImage::TImage(QWidget *parent)
 void TImage::setPicture(const QString &path)
 {
     m_path = path;
+    m_view = {};
+    m_viewed = false;
     m_image = QImage();
     m_decoded = false;
     update();
@@ -64,14 +66,26 @@ const QImage &TImage::image() const
     return m_image;
 }
 
-void TImage::paintEvent(QPaintEvent *)
+void TImage::paintEvent(QPaintEvent *event)
 {
-    const QImage &picture = image();
-    if (picture.isNull())
-        return;
+    if (!m_viewed) {
+        m_view = TBitmap::view(m_path);
+        m_viewed = true;
+    }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, picture);
+    if (!m_view.isNull()) {
+        // Only the rows asked for, each cut at the control's right edge.
+        const QRect area = event->rect();
+        const int last = qMin(area.bottom(), qMin(height(), m_view.height) - 1);
+        QImage scratch;
+        for (int y = qMax(area.top(), 0); y <= last; ++y)
+            painter.drawImage(0, y, m_view.drawableRow(y, width(), scratch));
+        return;
+    }
+    const QImage &picture = image();
+    if (!picture.isNull())
+        painter.drawImage(0, 0, picture);
 }
 
 // Event coordinates are taken from the pointer's screen position and the window's position as

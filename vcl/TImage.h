@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "TBitmap.h"
 
 #include <QImage>
 #include <QString>
@@ -19,7 +20,8 @@
 class TImage : public QWidget
 {
     Q_OBJECT
-    // The picture, by resource path; it is decoded when first drawn.
+    // The picture, by resource path. A BMP in the resources is drawn from there as it lies;
+    // anything else is decoded when first drawn.
     Q_PROPERTY(QString Picture READ picture WRITE setPicture)
 
 public:
@@ -27,6 +29,7 @@ public:
 
     QString picture() const { return m_path; }
     void setPicture(const QString &path);
+    // The whole picture, decoded.
     const QImage &image() const;
 
 signals:
@@ -50,6 +53,8 @@ private:
     QPoint localPoint(const QMouseEvent *event) const;
 
     QString m_path;
+    TBitmap::View m_view;
+    bool m_viewed = false;
     mutable QImage m_image;
     mutable bool m_decoded = false;
     bool m_captured = false;

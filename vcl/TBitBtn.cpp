@@ -88,25 +88,6 @@ void TBitBtn::paintEvent(QPaintEvent *)
 
 void TBitBtn::keyPressEvent(QKeyEvent *event)
 {
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    switch (plain ? event->key() : 0) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!event->isAutoRepeat())
-            click();
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down: {
-        // The arrows go round the controls of this button's page.
-        const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
-        if (TTabSheet::moveFocusFrom(this, forward))
-            return;
-        break;
-    }
-    default:
-        break;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!TTabSheet::buttonKey(this, event))
+        QAbstractButton::keyPressEvent(event);
 }

@@ -14,24 +14,6 @@ TButton::TButton(QWidget *parent)
 
 void TButton::keyPressEvent(QKeyEvent *event)
 {
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    switch (plain ? event->key() : 0) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!event->isAutoRepeat())
-            click();
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down: {
-        const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
-        if (TTabSheet::moveFocusFrom(this, forward))
-            return;
-        break;
-    }
-    default:
-        break;
-    }
-    QPushButton::keyPressEvent(event);
+    if (!TTabSheet::buttonKey(this, event))
+        QPushButton::keyPressEvent(event);
 }

@@ -1,5 +1,8 @@
 #include "TTabSheet.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
+
 #include "TPageControl.h"
 
 TTabSheet::TTabSheet(QWidget *parent)
@@ -63,4 +66,24 @@ bool TTabSheet::moveFocusFrom(QWidget *control, bool forward)
             return sheet->focusNeighbour(control, forward);
     }
     return false;
+}
+
+bool TTabSheet::buttonKey(QAbstractButton *button, QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    switch (plain ? event->key() : 0) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            button->click();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return moveFocusFrom(button, false);
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return moveFocusFrom(button, true);
+    default:
+        return false;
+    }
 }

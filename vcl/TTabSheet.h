@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractButton;
+class QKeyEvent;
 class TPageControl;
 
 class TTabSheet : public QWidget
@@ -31,6 +33,9 @@ public:
     bool focusNeighbour(QWidget *from, bool forward);
     // The same for the page that holds `control`, if any.
     static bool moveFocusFrom(QWidget *control, bool forward);
+    // The keys that a push button on a page answers itself: Enter clicks it, as Space does,
+    // and the arrow keys go round the controls of its page. True when the key was used.
+    static bool buttonKey(QAbstractButton *button, QKeyEvent *event);
 
 private:
     QString m_caption;

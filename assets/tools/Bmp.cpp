@@ -1,26 +1,11 @@
 #include "Bmp.h"
+#include "LittleEndian.h"
 
 #include <QImage>
 
 #include <cstdint>
 
 namespace assets {
-
-namespace {
-
-void put16(QByteArray &out, std::uint16_t value)
-{
-    out.append(char(value & 0xff));
-    out.append(char(value >> 8));
-}
-
-void put32(QByteArray &out, std::uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(char((value >> shift) & 0xff));
-}
-
-} // namespace
 
 QByteArray encodeBmp(const QImage &source, const BmpFormat &format)
 {

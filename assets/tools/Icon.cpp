@@ -1,4 +1,5 @@
 #include "Icon.h"
+#include "LittleEndian.h"
 
 #include <QImage>
 
@@ -17,18 +18,6 @@ const std::array<QRgb, 16> standardPalette = {
 namespace {
 
 constexpr int side = 32;
-
-void put16(QByteArray &out, std::uint16_t value)
-{
-    out.append(char(value & 0xff));
-    out.append(char(value >> 8));
-}
-
-void put32(QByteArray &out, std::uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(char((value >> shift) & 0xff));
-}
 
 } // namespace
 

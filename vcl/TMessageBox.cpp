@@ -7,6 +7,9 @@
 TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     : QMessageBox(parent)
 {
+    // A fixed dialog frame: a title and a close button, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(Application ? Application->Title()
                                : TApplication::titleFromFileName(QCoreApplication::applicationFilePath()));
     setIcon(kind == Error ? QMessageBox::Critical : QMessageBox::NoIcon);

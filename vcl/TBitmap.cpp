@@ -43,27 +43,26 @@ TBitmap::View TBitmap::viewBmp(const uchar *data, qsizetype size)
     return view;
 }
 
-QImage TBitmap::View::row(int y, int columns) const
+QImage TBitmap::View::drawableRow(int y, int columns, QImage &scratch) const
 {
     if (isNull() || y < 0 || y >= height)
         return {};
-    const uchar *line = bits + stride * (bottomUp ? height - 1 - y : y);
-    return QImage(line, qMin(columns, width), 1, stride, format);
-}
-
-QImage TBitmap::View::drawableRow(int y, int columns, QImage &scratch) const
-{
-    const QImage line = row(y, columns);
-    if (line.format() != QImage::Format_RGB32)
-        return line;
-    if (scratch.width() < line.width() || scratch.format() != QImage::Format_RGB32)
-        scratch = QImage(line.width(), 1, QImage::Format_RGB32);
-    const quint32 *__restrict from = reinterpret_cast<const quint32 *>(line.constBits());
-    quint32 *__restrict to = reinterpret_cast<quint32 *>(scratch.bits());
-    const int n = line.width();
-    for (int x = 0; x < n; ++x)
-        to[x] = from[x] | 0xff000000u;
-    return scratch.width() == line.width() ? scratch : scratch.copy(0, 0, line.width(), 1);
+    const int n = qMin(columns, width);
+    if (scratch.width() != n || scratch.height() != 1 || scratch.format() != format)
+        scratch = QImage(n, 1, format);
+    const uchar *from = bits + stride * (bottomUp ? height - 1 - y : y);
+    uchar *to = scratch.bits();
+    if (format == QImage::Format_RGB32) {
+        for (int x = 0; x < n; ++x) {
+            quint32 pixel;
+            std::memcpy(&pixel, from + 4 * x, 4);
+            pixel |= 0xff000000u;
+            std::memcpy(to + 4 * x, &pixel, 4);
+        }
+    } else {
+        std::memcpy(to, from, size_t(n) * 3);
+    }
+    return scratch;
 }
 
 TBitmap::View TBitmap::view(const QString &path)

@@ -20,10 +20,9 @@ public:
         QImage::Format format = QImage::Format_Invalid;
 
         bool isNull() const { return !bits; }
-        // Row y (0 at the top), its first `columns` pixels, as an image sharing the data.
-        QImage row(int y, int columns) const;
-        // The same row ready to draw. A 32-bit BMP's fourth byte is 0, while Qt's RGB32 wants
-        // it 0xff, so such a row is copied into `scratch` with that byte set.
+        // Row y (0 at the top), its first `columns` pixels, copied into `scratch` (which is
+        // returned) ready to draw: in the file the rows need not be aligned as QImage wants
+        // them, and a 32-bit pixel's fourth byte is 0 where Qt's RGB32 wants 0xff.
         QImage drawableRow(int y, int columns, QImage &scratch) const;
     };
 

@@ -2,6 +2,7 @@
 
 #include "ClassicLook.h"
 #include "TForm.h"
+#include "TImage.h"
 #include "TIcon.h"
 #include "TMessageBox.h"
 
@@ -87,6 +88,9 @@ void TApplication::showEscaped(const QString &message)
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
+    // The left button's capture is the picture control's, whatever Qt's own grab says.
+    if (QObject *captor = TImage::mouseReceiver(receiver, event))
+        receiver = captor;
     bool result = false;
     Protect([&] { result = QApplication::notify(receiver, event); });
     return result;

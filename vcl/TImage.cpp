@@ -41,10 +41,54 @@ TShiftState shiftState(const QMouseEvent *event)
 
 } // namespace
 
+TImage *TImage::s_captor = nullptr;
+
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+}
+
+TImage::~TImage()
+{
+    if (s_captor == this)
+        s_captor = nullptr;
+}
+
+void TImage::setCaptured(bool captured)
+{
+    m_captured = captured;
+    if (captured)
+        s_captor = this;
+    else if (s_captor == this)
+        s_captor = nullptr;
+}
+
+QObject *TImage::mouseReceiver(QObject *receiver, const QEvent *event)
+{
+    if (!receiver->isWidgetType())
+        return nullptr;
+    QWidget *const widget = static_cast<QWidget *>(receiver);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (s_captor && s_captor != widget && s_captor->window() == widget->window())
+            return s_captor;
+        return nullptr;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // Only while another button is held can Qt have sent a left press elsewhere.
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || mouse->buttons() == Qt::LeftButton)
+            return nullptr;
+        QWidget *top = widget->window();
+        const QPoint inTop = mouse->globalPosition().toPoint() - top->geometry().topLeft();
+        auto *image = qobject_cast<TImage *>(top->childAt(inTop));
+        return image && image != widget ? image : nullptr;
+    }
+    default:
+        return nullptr;
+    }
 }
 
 void TImage::setPicture(const QString &path)
@@ -118,7 +162,7 @@ void TImage::press(QMouseEvent *event, TShiftState extra)
     if (!toButton(event->button(), &button) || !reaches(event))
         return;
     if (button == mbLeft) {
-        m_captured = true;
+        setCaptured(true);
         // The second press of a double click is a press but starts no click.
         m_clickPending = !(extra & ssDouble);
         QWidget *top = window();
@@ -164,7 +208,7 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
     const QPoint p = localPoint(event);
     const TShiftState shift = shiftState(event);
     if (button == mbLeft) {
-        m_captured = false;
+        setCaptured(false);
         const bool click = m_clickPending && rect().contains(p);
         m_clickPending = false;
         if (click) {
@@ -189,6 +233,7 @@ void TImage::cancelCapture()
 {
     if (!m_captured)
         return;
-    m_captured = m_clickPending = false;
+    setCaptured(false);
+    m_clickPending = false;
     TApplication::Protect([&] { emit OnMouseUp(this, mbLeft, 0, -1, -1); });
 }

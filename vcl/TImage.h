@@ -8,6 +8,11 @@
 // releases count only while the cursor is over a visible part of this control. A capture that
 // ends without its release (a modal box opens over the window, or the release went elsewhere)
 // is cancelled with a release of the left button at -1, -1.
+//
+// Qt itself sends every mouse event to the widget that took the first press until all buttons
+// are up, whichever button that was. mouseReceiver() corrects that for the application's event
+// dispatch: a left press goes to the picture under the cursor, and the captured left button's
+// movements and release go to its picture.
 #pragma once
 
 #include "Controls.h"
@@ -26,6 +31,10 @@ class TImage : public QWidget
 
 public:
     explicit TImage(QWidget *parent = nullptr);
+    ~TImage() override;
+
+    // The control that should receive `event`, sent to `receiver`, if not that one.
+    static QObject *mouseReceiver(QObject *receiver, const QEvent *event);
 
     QString picture() const { return m_path; }
     void setPicture(const QString &path);
@@ -49,6 +58,7 @@ protected:
 private:
     void press(QMouseEvent *event, TShiftState extra);
     void cancelCapture();
+    void setCaptured(bool captured);
     bool reaches(const QMouseEvent *event) const;
     QPoint localPoint(const QMouseEvent *event) const;
 
@@ -60,4 +70,6 @@ private:
     bool m_captured = false;
     bool m_clickPending = false;
     QObject *m_watchedWindow = nullptr;
+
+    static TImage *s_captor; // the picture holding the left button's capture, if any
 };

@@ -7,9 +7,13 @@ bursts=${MONKEY_BURSTS:-100}
 per_burst=${MONKEY_EVENTS:-200}
 RANDOM=${MONKEY_SEED:-20261222}
 
-"$REBUS" &
-pid=$!
-main=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n1)
+restarts=0
+start() {
+    "$REBUS" &
+    pid=$!
+    main=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n1)
+}
+start
 
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
 
@@ -66,7 +70,8 @@ drag_probe() {
 check_answers() {
     local try
     for try in 1 2 3 4 5; do
-        drag_probe && return 0
+        still_running "$1"
+        drag_probe 2>/dev/null && return 0
     done
     fail "after burst $1 the window no longer answers"
 }
@@ -84,6 +89,18 @@ random_point() {
         echo "$x $y"
         return
     done
+}
+
+# A burst may close the program for real: the window moves under the random clicks, and the
+# close picture may end up under one. That is a clean exit, code 0; the program is started
+# again. Any other end is a failure.
+still_running() {
+    local code
+    kill -0 "$pid" 2>/dev/null && return 0
+    wait "$pid" && code=0 || code=$?
+    [ "$code" -eq 0 ] || fail "the program ended with code $code during burst $1"
+    restarts=$((restarts + 1))
+    start
 }
 
 total=0
@@ -112,10 +129,11 @@ for ((b = 1; b <= bursts; b++)); do
     # Whatever the burst left held is let go.
     xdotool "${cmd[@]}" mouseup 1 mouseup 2 mouseup 3 keyup shift keyup ctrl 2>/dev/null || true
     total=$((total + per_burst))
-    kill -0 "$pid" 2>/dev/null || fail "the program died during burst $b"
+    still_running "$b"
     check_answers "$b"
+    still_running "$b"
 done
-echo "sent $total random actions in $bursts bursts"
+echo "sent $total random actions in $bursts bursts; closed by a random click $restarts times"
 
 close_boxes
 xdotool windowmove "$main" 0 0

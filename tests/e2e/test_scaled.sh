@@ -8,7 +8,7 @@ set -euo pipefail
 start_program
 sleep 0.5
 [ "$(position)" = "0 0" ] || fail "window at $(position)"
-size=$(xwininfo -id "$win" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }')
+size=$(window_size)
 # "MS Sans Serif" falls back to DejaVu Sans, whose "0" is 16 pixels high at 14 pixels.
 [ "$size" = "1105x859" ] || fail "window size $size"
 

@@ -9,7 +9,7 @@ sleep 0.5
 
 # At the screen's origin, 898 x 698, no frame.
 [ "$(position)" = "0 0" ] || fail "window at $(position)"
-size=$(xwininfo -id "$win" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }')
+size=$(window_size)
 [ "$size" = "898x698" ] || fail "window size $size"
 extents=$(xprop -id "$win" _NET_FRAME_EXTENTS)
 [ "$extents" = "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" ] || fail "frame: $extents"

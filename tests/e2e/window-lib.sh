@@ -22,6 +22,11 @@ position() {
                               END { print x, y }'
 }
 
+# window_size: "WIDTHxHEIGHT" of the window.
+window_size() {
+    xwininfo -id "$win" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }'
+}
+
 # wait_position "X Y": waits up to two seconds for the window to be there.
 wait_position() {
     for _ in $(seq 40); do

@@ -50,7 +50,7 @@ QString TApplication::titleFromFileName(const QString &path)
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);
-    return name.left(1).toUpper() + name.mid(1).toLower();
+    return name.left(1) + name.mid(1).toLower();
 }
 
 void TApplication::formCreated(TForm *form)

@@ -1,9 +1,9 @@
 // The application object: the title and the icon of the program, the main form, the event loop,
 // and a message box for an exception that escapes an event handler (the loop then goes on).
 //
-// The title is the program file's name without its folder, cut before its first ".", its first
-// character in upper case and every other in lower case: "rebus" gives "Rebus". It is the main window's title, which the taskbar
-// shows, and the caption of the program's message boxes.
+// The title is the program file's name without its folder, cut before its first ".", with every
+// character after the first in lower case: "QUIZ.EXE" gives "Quiz", "rebus" stays "rebus". It is
+// the main window's title, which the taskbar shows, and the caption of the program's message boxes.
 #pragma once
 
 #include <QApplication>

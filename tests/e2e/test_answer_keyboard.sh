@@ -30,7 +30,7 @@ open_box() {
     [ -n "$msg" ] || fail "no result box"
     sleep 0.3
     title=$(xdotool getwindowname "$msg")
-    [ "$title" = "Rebus" ] || fail "the result box's title is «$title»"
+    [ "$title" = "rebus" ] || fail "the result box's title is «$title»"
     import -window "$msg" "$E2E_WORK/$1-box.png"
     # The text is the only thing in the upper half of the box.
     local h

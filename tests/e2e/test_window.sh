@@ -16,7 +16,7 @@ extents=$(xprop -id "$win" _NET_FRAME_EXTENTS)
 
 # One taskbar entry, with the application title and the icon; "Form1" nowhere.
 name=$(xprop -id "$win" _NET_WM_NAME)
-[ "$name" = '_NET_WM_NAME(UTF8_STRING) = "Rebus"' ] || fail "title: $name"
+[ "$name" = '_NET_WM_NAME(UTF8_STRING) = "rebus"' ] || fail "title: $name"
 xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 icon"
 clients=$(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | wc -l)
 [ "$clients" = 1 ] || fail "$clients windows in the client list"

@@ -57,13 +57,16 @@ void ApplicationTest::titleFromFileName_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("the program") << "/usr/bin/rebus" << "Rebus";
-    QTest::newRow("no folder") << "rebus" << "Rebus";
+    QTest::newRow("the program") << "/usr/bin/rebus" << "rebus";
+    QTest::newRow("no folder") << "rebus" << "rebus";
+    QTest::newRow("first letter kept, the rest lowered") << "rEBUS" << "rebus";
     QTest::newRow("upper case") << "/opt/UPPER" << "Upper";
-    QTest::newRow("cut at the first dot") << "/tmp/a.b.c" << "A";
+    QTest::newRow("cut at the first dot") << "/tmp/a.b.c" << "a";
+    QTest::newRow("several dots") << "my.quiz.bin" << "my";
     QTest::newRow("extension") << "QUIZ.EXE" << "Quiz";
+    QTest::newRow("lower first, upper rest") << "xYZ.Abc" << "xyz";
     QTest::newRow("mixed case, no dot") << "MyProgram" << "Myprogram";
-    QTest::newRow("dot in a folder name") << "/home/x.y/prog" << "Prog";
+    QTest::newRow("dot in a folder name") << "/home/x.y/prog" << "prog";
     QTest::newRow("digit first") << "7zip.bin" << "7zip";
     QTest::newRow("Cyrillic") << "/opt/РЕБУС.bin" << "Ребус";
     QTest::newRow("starts with a dot") << "/tmp/.hidden" << "";
@@ -78,10 +81,10 @@ void ApplicationTest::titleFromFileName()
 
 void ApplicationTest::mainForm()
 {
-    QCOMPARE(Application->Title(), QStringLiteral("Tst_application"));
+    QCOMPARE(Application->Title(), QStringLiteral("tst_application"));
     Application->CreateForm(Form1);
     QCOMPARE(TApplication::mainForm(), Form1);
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Tst_application"));
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("tst_application"));
     QCOMPARE(Form1->caption(), QStringLiteral("Form1"));
     QVERIFY(Form1->windowFlags() & Qt::FramelessWindowHint);
 
@@ -106,7 +109,7 @@ void ApplicationTest::exceptionFromHandler()
     QString shown;
     closeNextBox(&shown);
     QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(shown, QStringLiteral("Tst_application|Сбой в обработчике"));
+    QCOMPARE(shown, QStringLiteral("tst_application|Сбой в обработчике"));
 
     // The program goes on: the next click reaches the handler.
     QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(5, 5));
@@ -120,7 +123,7 @@ void ApplicationTest::exceptionFromEvent()
     closeNextBox(&shown);
     QEvent first(QEvent::User);
     QCoreApplication::sendEvent(&failing, &first);
-    QCOMPARE(shown, QStringLiteral("Tst_application|Сбой события"));
+    QCOMPARE(shown, QStringLiteral("tst_application|Сбой события"));
 
     QEvent second(QEvent::User);
     QVERIFY(QCoreApplication::sendEvent(&failing, &second));

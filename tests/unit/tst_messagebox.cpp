@@ -65,7 +65,7 @@ void MessageBoxTest::looks()
     }, &ran);
     ShowMessage(QStringLiteral("Всего:12"));
     QVERIFY(ran);
-    QCOMPARE(caption, QStringLiteral("Tst_messagebox"));
+    QCOMPARE(caption, QStringLiteral("tst_messagebox"));
     QCOMPARE(text, QStringLiteral("Всего:12"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, 1);

@@ -3,6 +3,7 @@
 #include "TApplication.h"
 #include "TBitmap.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -213,12 +214,22 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
         m_clickPending = false;
         if (click) {
             const QPointer<TImage> self(this);
-            TApplication::Protect([&] { emit OnClick(this); });
+            Click();
             if (!self)
                 return;
         }
     }
     TApplication::Protect([&] { emit OnMouseUp(this, button, shift, p.x(), p.y()); });
+}
+
+void TImage::Click()
+{
+    TApplication::Protect([&] { emit OnClick(this); });
+}
+
+bool TImage::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TImage::OnClick));
 }
 
 // A modal box over the window takes the mouse away: the capture ends as if released.

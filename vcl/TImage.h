@@ -41,6 +41,11 @@ public:
     // The whole picture, decoded.
     const QImage &image() const;
 
+    // Runs the OnClick handler, as a click does.
+    void Click();
+    // Whether a click does anything: an OnClick handler is bound.
+    bool isClickable() const;
+
 signals:
     void OnClick(TObject *Sender);
     void OnMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

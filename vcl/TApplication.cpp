@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "ClassicLook.h"
 #include "TForm.h"
 #include "TImage.h"
@@ -30,6 +31,7 @@ TApplication::TApplication(int &argc, char **argv)
     m_title = titleFromFileName(applicationFilePath());
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);
+    Accessibility::install();
     Application = this;
 }
 

@@ -1,5 +1,8 @@
 #include "TLabel.h"
 
+#include "Accessibility.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -23,6 +26,9 @@ void TLabel::setCaption(const QString &caption)
     // Shrinking exposes part of the parent, which repaints it; the label repaints itself.
     fitToText();
     update();
+    // The caption is the label's accessible name: a screen reader reads the new one out.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    Accessibility::notify(changed);
 }
 
 int TLabel::fontHeight() const

@@ -1,5 +1,6 @@
 #include "TPageControl.h"
 
+#include "TPageControlAccessible.h"
 #include "TTabSheet.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ void TPageControl::setActivePageIndex(int index)
     if (old)
         old->setVisible(false);
     update();
+    TPageControlAccessible::activePageChanged(this, indexOf(old), index);
 }
 
 void TPageControl::selectNextPage(bool forward)
@@ -230,8 +232,12 @@ void TPageControl::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const int index = pageAt(event->position().toPoint());
-    if (index < 0)
+    clickPageButton(pageAt(event->position().toPoint()));
+}
+
+void TPageControl::clickPageButton(int index)
+{
+    if (index < 0 || index >= pageCount())
         return;
     setFocus(Qt::MouseFocusReason);
     setActivePageIndex(index);

@@ -34,6 +34,9 @@ public:
     void setActivePage(TTabSheet *page);
     // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page, wrapping round.
     void selectNextPage(bool forward);
+    // What a left click on the button of page `index` does; accessibility clients select a
+    // page through this too.
+    void clickPageButton(int index);
 
     int fontHeight() const;
     void setFontHeight(int height);

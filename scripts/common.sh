@@ -13,10 +13,12 @@ BUILD_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-urw-base35 fonts-dejavu-core
 )
-# What the tests need beyond that: an X server, a window manager and the tools that drive them.
+# What the tests need beyond that: an X server, a window manager and the tools that drive them;
+# a private D-Bus session with the accessibility bus, and a client of it.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev fakeroot file hyperfine valgrind time
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 # ensure_packages NAME... : installs the missing ones as root, or says what to run and stops.

@@ -15,11 +15,11 @@
 
 namespace {
 
+Accessibility::Observer observer = nullptr;
+
 // Qt calls this with each class name of the object's class chain, most derived first; a null
 // answer lets it try the next one, down to Qt's own widgets. The buttons need nothing here:
 // they are Qt's push buttons, which Qt describes itself.
-Accessibility::Observer observer = nullptr;
-
 QAccessibleInterface *controlInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TPageControl"))

@@ -37,6 +37,10 @@ TApplication::TApplication(int &argc, char **argv)
 
 TApplication::~TApplication()
 {
+    // The last made goes first; a form deleted earlier by someone else is skipped.
+    while (!m_forms.isEmpty())
+        delete m_forms.takeLast().data();
+
     if (Application == this)
         Application = nullptr;
 }
@@ -57,6 +61,7 @@ QString TApplication::titleFromFileName(const QString &path)
 
 void TApplication::formCreated(TForm *form)
 {
+    m_forms.append(form);
     if (m_mainForm)
         return;
     m_mainForm = form;

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -28,7 +30,8 @@ public:
 
     void Initialize() {}
 
-    // Makes a form of class T from its form description; the first becomes the main form.
+    // Makes a form of class T from its form description; the first becomes the main form. The
+    // application owns the forms it makes and destroys them when it goes.
     template <class T>
     void CreateForm(T *&reference)
     {
@@ -64,7 +67,8 @@ private:
     void formCreated(TForm *form);
 
     QString m_title;
-    TForm *m_mainForm = nullptr;
+    QPointer<TForm> m_mainForm;
+    QList<QPointer<TForm>> m_forms;
 };
 
 // The application object of the running program, while it exists.

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ClassicLook.h"
+#include "QuitSignals.h"
 #include "TForm.h"
 #include "TImage.h"
 #include "TIcon.h"
@@ -33,10 +34,17 @@ TApplication::TApplication(int &argc, char **argv)
     ClassicLook::apply(*this);
     Accessibility::install();
     Application = this;
+    m_quitSignals = std::make_unique<QuitSignals>([] {
+        if (TForm *form = mainForm())
+            form->Close();
+        else
+            quit();
+    });
 }
 
 TApplication::~TApplication()
 {
+    m_quitSignals.reset();
     // The last made goes first; a form deleted earlier by someone else is skipped.
     while (!m_forms.isEmpty())
         delete m_forms.takeLast().data();

@@ -4,6 +4,9 @@
 // The title is the program file's name without its folder, cut before its first ".", with every
 // character after the first in lower case: "QUIZ.EXE" gives "Quiz", "rebus" stays "rebus". It is
 // the main window's title, which the taskbar shows, and the caption of the program's message boxes.
+//
+// The signals that end a session (SIGTERM, SIGHUP, SIGINT) close the main form, as its close
+// picture does, so that the program ends the orderly way with exit code 0.
 #pragma once
 
 #include <QApplication>
@@ -12,7 +15,9 @@
 #include <QString>
 
 #include <exception>
+#include <memory>
 
+class QuitSignals;
 class TForm;
 
 class TApplication : public QApplication
@@ -69,6 +74,7 @@ private:
     QString m_title;
     QPointer<TForm> m_mainForm;
     QList<QPointer<TForm>> m_forms;
+    std::unique_ptr<QuitSignals> m_quitSignals;
 };
 
 // The application object of the running program, while it exists.

@@ -3,9 +3,10 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# start_program: runs "$REBUS" in the background; sets pid and win (its visible window).
+# start_program [LAUNCHER...]: runs "$REBUS" in the background, through LAUNCHER if given (such as
+# "env --default-signal=INT"); sets pid and win (its visible window).
 start_program() {
-    "$REBUS" 2>"$E2E_WORK/stderr.log" &
+    "$@" "$REBUS" 2>"$E2E_WORK/stderr.log" &
     pid=$!
     win=
     for _ in $(seq 100); do
@@ -14,6 +15,30 @@ start_program() {
         sleep 0.05
     done
     [ -n "$win" ] || fail "no window appeared"
+}
+
+# open_result_box: shows the result box of the program started last, by the keyboard (page 6, then
+# the result button); sets box to its window.
+open_result_box() {
+    xdotool windowactivate --sync "$win" 2>/dev/null || true
+    # From the row of page buttons: page 6, then back round to its last control.
+    xdotool key ctrl+shift+Tab
+    sleep 0.2
+    xdotool key shift+Tab
+    sleep 0.1
+    xdotool key Return
+    box=
+    for _ in $(seq 50); do
+        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            [ "$w" = "$win" ] && continue
+            if xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+                box=$w
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "no result box"
 }
 
 # position: "X Y" of the window's top-left corner on the screen.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # with-xserver.sh SCRIPT PROGRAM [ARGS...]
 # Starts a private Xvfb (1280 x 1024, 24 bits) with openbox on a free display, runs SCRIPT with
-# DISPLAY set and REBUS naming the program under test, and tears both down afterwards.
+# DISPLAY set, REBUS naming the program under test and XVFB_PID the server, and tears both down
+# afterwards.
 # Set NO_WM=1 to run without the window manager, XVFB_DPI to change the server's density;
 # programs learn that density from the Xft.dpi resource, as on a desktop.
 set -euo pipefail
@@ -53,4 +54,6 @@ if [ -z "${NO_WM:-}" ]; then
 fi
 
 export E2E_WORK=$work
+# For a script that takes the X server away.
+export XVFB_PID=$xvfb_pid
 bash "$script" "$@"

@@ -1,7 +1,9 @@
-// How the program ends: the loop ends by the close picture, Run() returns 0, and the main form
-// with everything in it is destroyed when the application object goes, as main() lets it go.
+// How the program ends: the loop ends by the close picture or by a signal from the session (also
+// while the result box is open), Run() returns 0, and the main form with everything in it is
+// destroyed when the application object goes, as main() lets it go.
 //
 // Each test makes its own application object, as main() does, so that its end can be watched.
+#include "QuitSignals.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
@@ -9,6 +11,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -16,6 +19,15 @@ namespace {
 int gArgc = 1;
 char gName[] = "tst_ending";
 char *gArgv[] = {gName, nullptr};
+
+using SignalHandler = void (*)(int);
+
+SignalHandler disposition(int signal)
+{
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    return current.sa_handler;
+}
 
 // Notes whether an object has been destroyed, for as long as the watch lives.
 struct Watch {
@@ -40,6 +52,10 @@ private slots:
     void cleanup();
 
     void formsGoWithTheApplication();
+    void signalEndsTheLoop_data();
+    void signalEndsTheLoop();
+    void dispositions_data();
+    void dispositions();
 
 private:
     // Builds the program as main() does.
@@ -52,6 +68,9 @@ private:
 
 void tst_Ending::init()
 {
+    // Whatever started the tests, the signals start with their default action here.
+    for (int signal : QuitSignals::signalNumbers)
+        std::signal(signal, SIG_DFL);
     Score = 0;
 }
 
@@ -96,6 +115,85 @@ void tst_Ending::formsGoWithTheApplication()
     QVERIFY(!picture.pointer);
     QVERIFY(!edit.pointer);
     QVERIFY(other.destroyed);
+}
+
+void tst_Ending::signalEndsTheLoop_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("when");
+
+    for (int signal : QuitSignals::signalNumbers) {
+        const char *name = signal == SIGTERM ? "SIGTERM" : signal == SIGHUP ? "SIGHUP" : "SIGINT";
+        QTest::addRow("%s, window shown", name) << signal << u"shown"_qs;
+        QTest::addRow("%s, result box open", name) << signal << u"box"_qs;
+    }
+    QTest::newRow("SIGTERM before the loop starts") << SIGTERM << u"before"_qs;
+    QTest::newRow("two signals at once") << SIGTERM << u"twice"_qs;
+}
+
+void tst_Ending::signalEndsTheLoop()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, when);
+
+    start();
+    Watch main(Form1);
+    bool boxWasOpen = false;
+    if (when == "before") {
+        std::raise(signal);
+    } else if (when == "box") {
+        // The box's own loop is running when the signal comes.
+        QTimer::singleShot(0, [] { Form1->Button1->click(); });
+        QTimer::singleShot(100, [&] {
+            boxWasOpen = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            std::raise(signal);
+        });
+    } else {
+        QTimer::singleShot(50, [=] {
+            std::raise(signal);
+            if (when == "twice")
+                std::raise(signal);
+        });
+    }
+    QCOMPARE(run(), 0);
+    QCOMPARE(boxWasOpen, when == "box");
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!Form1->isVisible());
+
+    m_app.reset();
+    QVERIFY(main.destroyed);
+}
+
+void tst_Ending::dispositions_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("ignoredAtStart");
+
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    QTest::newRow("SIGINT") << SIGINT << false;
+    // nohup, or a background job of a script: the signal stays ignored.
+    QTest::newRow("SIGHUP ignored") << SIGHUP << true;
+    QTest::newRow("SIGINT ignored") << SIGINT << true;
+}
+
+void tst_Ending::dispositions()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, ignoredAtStart);
+
+    const SignalHandler before = ignoredAtStart ? SIG_IGN : SIG_DFL;
+    std::signal(signal, before);
+    start();
+    QCOMPARE(disposition(signal) == before, ignoredAtStart);
+    if (ignoredAtStart) {
+        // The program goes on until something else ends it.
+        QTimer::singleShot(0, [=] { std::raise(signal); });
+        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+        QCOMPARE(Application->Run(), 7);
+    }
+    m_app.reset();
+    QVERIFY(disposition(signal) == before);
 }
 
 int main(int argc, char **argv)

@@ -9,7 +9,7 @@ BUILD_DIR=${BUILD_DIR:-"$ROOT/build"}
 # What building and running the program needs.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev qt6-qpa-plugins
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev qt6-qpa-plugins libxcb1-dev
     libgtest-dev libbenchmark-dev
     fonts-urw-base35 fonts-dejavu-core
 )

@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "TApplication.h"
+#include "WindowManager.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -42,6 +43,14 @@ void TForm::moveTo(int left, int top)
         return;
     }
     move(left, top);
+}
+
+void TForm::setClientSize(int width, int height)
+{
+    if (minimumSize() == maximumSize())
+        setFixedSize(width, height);
+    else
+        resize(width, height);
 }
 
 void TForm::setBorderStyle(TFormBorderStyle style)
@@ -145,7 +154,7 @@ void TForm::ScaleBy(int m, int d)
     if (m == d || d == 0)
         return;
     scaleChildren(this, m, d);
-    resize(mulDiv(width(), m, d), mulDiv(height(), m, d));
+    setClientSize(mulDiv(width(), m, d), mulDiv(height(), m, d));
 }
 
 void TForm::Close()
@@ -153,22 +162,34 @@ void TForm::Close()
     close();
 }
 
+// A fixed size in the size hints, and the window manager's functions without move, resize and
+// maximise. The native window exists from here on, so the hints are ours, not those that Qt
+// wrote when it made the window.
+void TForm::fixFrame()
+{
+    setFixedSize(size());
+    create();
+    WindowManager::allowOnlyMinimiseAndClose(this);
+}
+
 void TForm::setVisible(bool visible)
 {
-    if (visible && isWindow() && m_position == poDefaultPosOnly) {
+    const bool firstShowing = visible && isWindow() && m_position == poDefaultPosOnly;
+    if (firstShowing) {
         // The system's place for a new frameless window is the primary screen's origin; a
         // framed one is left to the window manager.
         const QScreen *primary = QGuiApplication::primaryScreen();
         if (m_borderStyle == bsNone && primary)
             move(primary->geometry().topLeft());
         m_position = poDesigned;
-        QWidget::setVisible(true);
-        // Shown for the first time, the form becomes the active window, also where no window
-        // manager would make it so.
-        activateWindow();
-        return;
     }
+    if (visible && isWindow() && !isVisible() && m_borderStyle == bsNone)
+        fixFrame();
     QWidget::setVisible(visible);
+    // Shown for the first time, the form becomes the active window, also where no window
+    // manager would make it so.
+    if (firstShowing)
+        activateWindow();
 }
 
 void TForm::closeEvent(QCloseEvent *event)

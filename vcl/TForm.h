@@ -3,7 +3,9 @@
 // Left and Top are the window's position on the desktop; setting one moves the window at once
 // and keeps the other. With the frameless border style the window has no frame and no title bar.
 // The default position mode lets the system place the window at its first showing, which puts a
-// frameless window at the screen's origin; from then on it stays wherever it is put.
+// frameless window at the screen's origin; from then on it stays wherever it is put. Only the
+// program moves and sizes a frameless form: the window manager may neither move, resize nor
+// maximise it.
 //
 // Layout scaling: the layout is made for PixelsPerInch (96). On a screen of another logical
 // density the form font's height is converted to that density and the height of the text "0" in
@@ -51,9 +53,9 @@ public:
     void setTop(int top);
 
     int clientWidth() const { return width(); }
-    void setClientWidth(int width) { resize(width, height()); }
+    void setClientWidth(int width) { setClientSize(width, height()); }
     int clientHeight() const { return height(); }
-    void setClientHeight(int height) { resize(width(), height); }
+    void setClientHeight(int height) { setClientSize(width(), height); }
 
     TFormBorderStyle borderStyle() const { return m_borderStyle; }
     void setBorderStyle(TFormBorderStyle style);
@@ -100,6 +102,9 @@ protected:
 
 private:
     void moveTo(int left, int top);
+    // Resizes the form; a fixed size stays fixed, at the new size.
+    void setClientSize(int width, int height);
+    void fixFrame();
 
     QString m_caption;
     TFormBorderStyle m_borderStyle = bsSizeable;

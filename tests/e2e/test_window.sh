@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The main window under a window manager: place, size, frame, title, icon, edge colours, the drag
-# by the background picture, the close picture and Alt+F4.
+# The main window under a window manager: place, size, frame, what the window manager may do with
+# it, title, icon, edge colours, the drag by the background picture, the close picture and Alt+F4.
 set -euo pipefail
 . "$(dirname "$0")/window-lib.sh"
 
@@ -13,6 +13,31 @@ size=$(window_size)
 [ "$size" = "898x698" ] || fail "window size $size"
 extents=$(xprop -id "$win" _NET_FRAME_EXTENTS)
 [ "$extents" = "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" ] || fail "frame: $extents"
+
+# The window manager may neither move, resize nor maximise it: the size is fixed, and none of these
+# is among the actions it allows.
+hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+grep -q 'minimum size: 898 by 698' <<<"$hints" && grep -q 'maximum size: 898 by 698' <<<"$hints" ||
+    fail "no fixed size: $hints"
+actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
+for action in MOVE RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+    grep -qw "_NET_WM_ACTION_$action" <<<"$actions" && fail "the window manager may $action it: $actions"
+done
+for action in MINIMIZE CLOSE; do
+    grep -qw "_NET_WM_ACTION_$action" <<<"$actions" || fail "the window manager may not $action it"
+done
+# Alt + left drag (the window manager's move) and Alt + right drag (its resize) do nothing; the
+# program's own drag afterwards moves the window by exactly its own travel.
+xdotool keydown alt
+drag 1 400 400 500 500
+drag 3 800 600 900 700
+xdotool keyup alt
+drag 1 100 10 150 40
+wait_position "50 30"
+size=$(window_size)
+[ "$size" = "898x698" ] || fail "window size $size after the Alt-drags"
+drag 1 150 40 100 10
+wait_position "0 0"
 
 # One taskbar entry, with the application title and the icon; "Form1" nowhere.
 name=$(xprop -id "$win" _NET_WM_NAME)

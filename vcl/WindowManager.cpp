@@ -1,12 +1,15 @@
 #include "WindowManager.h"
 
 #include <QGuiApplication>
+#include <QList>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -43,6 +46,38 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+// The 32-bit values of a property of a window, or none.
+QList<uint32_t> property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
+                         xcb_atom_t type)
+{
+    const auto reply = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr));
+    if (!reply || reply->format != 32 || reply->type != type)
+        return {};
+    const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return QList<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    const auto reply = owned(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Whether a window manager runs that says it supports `feature`. The check window proves that
+// the supported list is not left over from one that has gone.
+bool supported(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feature)
+{
+    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const QList<uint32_t> fromRoot = property(connection, root, check, XCB_ATOM_WINDOW);
+    if (fromRoot.size() != 1
+        || property(connection, fromRoot.first(), check, XCB_ATOM_WINDOW) != fromRoot)
+        return false;
+    return property(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM)
+        .contains(feature);
+}
+
 // The Motif window manager hints, as window managers read them.
 struct MotifHints {
     uint32_t flags, functions, decorations;
@@ -70,9 +105,48 @@ void allowOnlyMinimiseAndClose(QWidget *window)
     xcb_flush(connection);
 }
 
+QMargins expectedFrame(QWidget *window)
+{
+    xcb_connection_t *connection = connectionOf(window);
+    if (!connection)
+        return {};
+    const auto id = xcb_window_t(window->winId());
+    const xcb_window_t root = rootOf(connection, id);
+    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || !supported(connection, root, request))
+        return {};
+
+    // The answer is the window's frame extents property: clear an old one, ask, and wait.
+    xcb_delete_property(connection, id, extents);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 200ms;
+    do {
+        // Left, right, top, bottom.
+        const QList<uint32_t> sides = property(connection, id, extents, XCB_ATOM_CARDINAL);
+        if (sides.size() == 4)
+            return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+        if (xcb_connection_has_error(connection))
+            break;
+        std::this_thread::sleep_for(2ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+}
+
 #else
 
 void allowOnlyMinimiseAndClose(QWidget *) {}
+QMargins expectedFrame(QWidget *) { return {}; }
 
 #endif
 

@@ -52,6 +52,17 @@ window_size() {
     xwininfo -id "$win" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }'
 }
 
+# outer_geometry WINDOW: "X Y WIDTH HEIGHT" of a window with the window manager's frame round it.
+outer_geometry() {
+    local x y w h extents left=0 right=0 top=0 bottom=0
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
+        END { print x, y, w, h }')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
+    [ -n "$extents" ] && read -r left right top bottom <<<"$extents"
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
 # wait_position "X Y": waits up to two seconds for the window to be there.
 wait_position() {
     for _ in $(seq 40); do

@@ -41,6 +41,8 @@ private slots:
     void looks();
     void closes_data();
     void closes();
+    void fitsItsCaption_data();
+    void fitsItsCaption();
 };
 
 void MessageBoxTest::looks()
@@ -107,6 +109,41 @@ void MessageBoxTest::closes()
     ShowMessage(QStringLiteral("Всего:0"));
     QVERIFY(ran);
     QVERIFY(closedByUs);
+}
+
+void MessageBoxTest::fitsItsCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("the program's title") << u"rebus"_qs;
+    QTest::newRow("wider than the text") << QString(60, u'ш');
+    QTest::newRow("wider than the screen") << QString(3000, u'ш');
+}
+
+// Room for the caption and the title bar's buttons, never beyond the screen, and the text and the
+// button still inside.
+void MessageBoxTest::fitsItsCaption()
+{
+    QFETCH(QString, caption);
+
+    TMessageBox box(QStringLiteral("Всего:0"));
+    box.setWindowTitle(caption);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int captionAdvance = QFontMetrics(titleFont).horizontalAdvance(caption);
+    const int screenWidth = box.screen()->availableGeometry().width();
+    QVERIFY(box.width() <= screenWidth);
+    if (captionAdvance < screenWidth / 2)
+        QVERIFY2(box.width() >= captionAdvance + 6 * QFontMetrics(titleFont).height(),
+                 qPrintable(QStringLiteral("%1 px for a caption of %2 px").arg(box.width()).arg(captionAdvance)));
+    for (const QWidget *child : {static_cast<QWidget *>(box.findChild<QLabel *>(u"qt_msgbox_label"_qs)),
+                                 static_cast<QWidget *>(box.buttons().first())}) {
+        QVERIFY(child);
+        QVERIFY(box.rect().contains(child->geometry()));
+    }
 }
 
 int main(int argc, char **argv)

@@ -3,12 +3,12 @@
 #include "TPageControlAccessible.h"
 #include "TTabSheet.h"
 
-#include <QApplication>
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -64,20 +64,32 @@ void TPageControl::setActivePageIndex(int index)
         return;
     TTabSheet *old = activePage();
     TTabSheet *next = m_pages.at(index);
-    QWidget *focus = QApplication::focusWidget();
-    const bool focusOnOld = old && focus && old->isAncestorOf(focus);
+    const bool focusOnOld = focusOnPage(old);
 
     m_active = index;
     next->setGeometry(pageArea());
     next->setVisible(true);
     // A focus inside the page being left goes to the new page's first control, with the same
-    // effect as tabbing into it, before the old page is hidden.
-    if (focusOnOld && !next->focusFirstControl(Qt::TabFocusReason))
-        setFocus(Qt::TabFocusReason);
+    // effect as tabbing into it, before the old page is hidden. Its whole text is selected even
+    // while the window is inactive, when the focus arrives only with the window's activation.
+    if (focusOnOld) {
+        if (!next->focusFirstControl(Qt::TabFocusReason))
+            setFocus(Qt::TabFocusReason);
+        else if (auto *edit = qobject_cast<QLineEdit *>(window()->focusWidget()))
+            edit->selectAll();
+    }
     if (old)
         old->setVisible(false);
     update();
     TPageControlAccessible::activePageChanged(this, indexOf(old), index);
+}
+
+// The window's focus, which it keeps while another window is active: what the user left there is
+// where the focus returns when the window is activated, by the very click that switches pages.
+bool TPageControl::focusOnPage(const TTabSheet *page) const
+{
+    const QWidget *focus = window()->focusWidget();
+    return page && focus && page->isAncestorOf(focus);
 }
 
 void TPageControl::selectNextPage(bool forward)
@@ -239,7 +251,11 @@ void TPageControl::clickPageButton(int index)
 {
     if (index < 0 || index >= pageCount())
         return;
-    setFocus(Qt::MouseFocusReason);
+    // A click that leaves a page moves a focus on its controls as the keyboard does. Otherwise the
+    // button takes the focus to the row, from a control of the page it shows, from the row itself
+    // or from nowhere in the window.
+    if (index == m_active || !focusOnPage(activePage()))
+        setFocus(Qt::MouseFocusReason);
     setActivePageIndex(index);
 }
 

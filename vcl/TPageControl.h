@@ -2,6 +2,10 @@
 // active one drawn pressed, and below it the page area, which the active TTabSheet fills. There
 // are no tabs and no frame. The control itself takes the focus for its row of buttons.
 //
+// Switching pages, by a click on a page button or by Ctrl+Tab, moves a focus that was on a control
+// of the page being left to the first control of the new page, its whole text selected; a focus
+// on the row stays there.
+//
 // Pages are the TTabSheet children, in the order in which they were created. Form descriptions
 // set the font with the standard `font` property plus FontHeight (character height in pixels,
 // negative or positive) and FontColor (the colour of the captions).
@@ -63,6 +67,8 @@ private:
     friend class TTabSheet;
     void insertPage(TTabSheet *page);
     void pageCaptionChanged();
+    // Whether the window's focus is on a control of `page`, also while the window is inactive.
+    bool focusOnPage(const TTabSheet *page) const;
 
     // The buttons and the page area follow the font and the captions. They are worked out when
     // next needed, not at each change, so that building a form measures only the final font.

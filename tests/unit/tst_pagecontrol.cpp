@@ -128,36 +128,67 @@ void tst_PageControl::pageFillsTheAreaBelowTheRow()
 
 void tst_PageControl::clickOnPageButton_data()
 {
+    // Where the focus is before and after: "edit N", "button N" (on page N, from 0), "row", or
+    // before the click also "nowhere" and "edit N, inactive" (another window is active).
+    QTest::addColumn<QString>("from");
     QTest::addColumn<int>("index");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("to");
 
-    QTest::newRow("left on page 3") << 2 << Qt::LeftButton << 2;
-    QTest::newRow("left on page 4") << 3 << Qt::LeftButton << 3;
-    QTest::newRow("left on the active page") << 0 << Qt::LeftButton << 0;
-    QTest::newRow("right does nothing") << 2 << Qt::RightButton << 0;
-    QTest::newRow("past the last button") << -1 << Qt::LeftButton << 0;
+    QTest::newRow("from the answer box to page 3") << "edit 0" << 2 << Qt::LeftButton << 2 << "edit 2";
+    QTest::newRow("from the button to page 4") << "button 0" << 3 << Qt::LeftButton << 3 << "edit 3";
+    QTest::newRow("from the row to page 3") << "row" << 2 << Qt::LeftButton << 2 << "row";
+    QTest::newRow("from nowhere to page 2") << "nowhere" << 1 << Qt::LeftButton << 1 << "row";
+    QTest::newRow("inactive window, from the answer box to page 3")
+        << "edit 0, inactive" << 2 << Qt::LeftButton << 2 << "edit 2";
+    QTest::newRow("the active page's own button") << "edit 0" << 0 << Qt::LeftButton << 0 << "row";
+    QTest::newRow("right does nothing") << "edit 0" << 2 << Qt::RightButton << 0 << "edit 0";
+    QTest::newRow("past the last button") << "edit 0" << -1 << Qt::LeftButton << 0 << "edit 0";
 }
 
 void tst_PageControl::clickOnPageButton()
 {
+    QFETCH(QString, from);
     QFETCH(int, index);
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, shown);
+    QFETCH(QString, to);
 
-    m_pages[0].edit->setFocus(Qt::MouseFocusReason);
+    const auto control = [this](const QString &name) -> QWidget * {
+        if (name == u"row")
+            return m_control;
+        const Page &page = m_pages.at(name.section(u' ', 1, 1).toInt());
+        return name.startsWith(u"edit") ? static_cast<QWidget *>(page.edit) : page.button;
+    };
+    for (int i = 0; i < 4; ++i)
+        m_pages[i].edit->setText(QStringLiteral("answer %1").arg(i + 1));
+    QWidget other;
+    if (from == u"nowhere") {
+        QApplication::focusWidget()->clearFocus();
+        QVERIFY(!m_window->focusWidget());
+    } else {
+        control(from.section(u',', 0, 0))->setFocus(Qt::MouseFocusReason);
+    }
+    if (from.endsWith(u"inactive")) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+
     const QPoint at = index >= 0 ? m_control->buttonRect(index).center()
                                  : m_control->buttonRect(3).topRight() + QPoint(40, 5);
     QTest::mouseClick(m_control, button, {}, at);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 
     QCOMPARE(m_control->activePageIndex(), shown);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(m_pages[i].sheet->isVisible(), i == shown);
-    // Only a click on a page button takes the focus to the row.
-    QWidget *expected = (index >= 0 && button == Qt::LeftButton)
-                            ? static_cast<QWidget *>(m_control)
-                            : m_pages[0].edit;
-    QCOMPARE(QApplication::focusWidget(), expected);
+    QCOMPARE(QApplication::focusWidget(), control(to));
+    // An answer box that the page switch brings the focus to has its whole text selected.
+    if (to != from && to.startsWith(u"edit"))
+        QCOMPARE(m_pages.at(shown).edit->selectedText(), m_pages.at(shown).edit->text());
 }
 
 void tst_PageControl::ctrlTabWrapsRound_data()

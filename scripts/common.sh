@@ -14,9 +14,11 @@ BUILD_PACKAGES=(
     fonts-urw-base35 fonts-dejavu-core
 )
 # What the tests need beyond that: an X server, a window manager and the tools that drive them;
-# a private D-Bus session with the accessibility bus, and a client of it.
+# a private D-Bus session with the accessibility bus, and a client of it; a headless Wayland
+# compositor, Qt's Wayland platform and what our input client is built from.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool x11-utils imagemagick
+    sway grim jq qt6-wayland libwayland-dev libxkbcommon-dev
     desktop-file-utils appstream dpkg-dev fakeroot file hyperfine valgrind time
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )

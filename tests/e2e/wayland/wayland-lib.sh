@@ -1,0 +1,166 @@
+# Helpers for the Wayland end-to-end scripts (sourced, under with-compositor.sh): the input
+# devices, the program's windows as the compositor sees them, screenshots.
+# Set E2E_SHOTS to a folder to keep the screenshots taken.
+
+# fail, wait_exit and colours are the X scripts' own; the rest is redefined here.
+. "$(dirname "${BASH_SOURCE[0]}")/../window-lib.sh"
+
+# The input client: a pointer and a keyboard that stay plugged in until the script ends.
+coproc INPUT { as_user "$VIRTUAL_INPUT" 2>"$E2E_WORK/input.log"; }
+input_pid=$INPUT_PID
+read -r -t 10 -u "${INPUT[0]}" reply || reply=
+[ "$reply" = ready ] || { cat "$E2E_WORK/input.log" >&2; fail "the input client did not start"; }
+trap 'kill "${pid:-}" "$input_pid" 2>/dev/null || true' EXIT
+
+# input COMMAND...: one command to the input client (see virtual-input.cpp); returns once the
+# compositor has it.
+input() {
+    echo "$*" >&"${INPUT[1]}"
+    local answer
+    read -r -t 10 -u "${INPUT[0]}" answer || answer="no answer"
+    [ "$answer" = ok ] || fail "input «$*»: $answer"
+}
+
+# windows: "ID X Y WIDTH HEIGHT" of each window of the program, in the order the compositor made
+# them.
+windows() {
+    swaymsg -t get_tree | jq -r --argjson pid "$pid" \
+        '[.. | objects | select(.pid? == $pid)] | sort_by(.id)[]
+         | "\(.id) \(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height)"'
+}
+
+# node [ID]: the compositor's description of a window (the main window by default), as JSON.
+node() {
+    swaymsg -t get_tree | jq --argjson id "${1:-$win}" '.. | objects | select(.id? == $id)'
+}
+
+# start_program: runs "$REBUS" in the background; sets pid and win (the compositor's id of its
+# window).
+start_program() {
+    as_user "$REBUS" 2>"$E2E_WORK/stderr.log" &
+    pid=$!
+    win=
+    for _ in $(seq 100); do
+        win=$(windows | awk 'NR == 1 { print $1 }')
+        [ -n "$win" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -n "$win" ] || { cat "$E2E_WORK/stderr.log" >&2; fail "no window appeared"; }
+    # The first frame is drawn once the window has its size.
+    for _ in $(seq 40); do
+        [ "$(window_size)" != 0x0 ] && break
+        sleep 0.05
+    done
+}
+
+# position [ID]: "X Y" of the top-left corner of a window's own area (without what the
+# compositor draws around it) on the output; the main window by default.
+position() {
+    node "${1:-$win}" | jq -r '"\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y)"'
+}
+
+# window_size [ID]: "WIDTHxHEIGHT" of a window's own area.
+window_size() {
+    node "${1:-$win}" | jq -r '"\(.window_rect.width)x\(.window_rect.height)"'
+}
+
+# wait_position "X Y": waits up to two seconds for the window to be there.
+wait_position() {
+    for _ in $(seq 40); do
+        [ "$(position)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "window at $(position), expected $1"
+}
+
+# shot NAME: a screenshot of the whole output, as $E2E_WORK/NAME.png. The compositor draws the
+# pointer into it: park_pointer first where that matters.
+shot() {
+    (as_user grim "$E2E_WORK/shots/$1.png")
+    cp "$E2E_WORK/shots/$1.png" "$E2E_WORK/$1.png"
+    if [ -n "${E2E_SHOTS:-}" ]; then
+        mkdir -p "$E2E_SHOTS" && cp "$E2E_WORK/$1.png" "$E2E_SHOTS/"
+    fi
+}
+
+# park_pointer: puts the pointer in the output's bottom-right corner, away from the window.
+park_pointer() {
+    input move 1279 1023
+}
+
+# shows_picture SHOT PICTURE X Y: whether the screenshot SHOT shows $E2E_PICTURES/PICTURE.bmp,
+# pixel for pixel, with its top-left corner at X and, as the row of page buttons takes the height
+# its font needs, 0 to 60 pixels below Y.
+shows_picture() {
+    local picture=$E2E_PICTURES/$2.bmp width height found
+    read -r width height < <(identify -format '%w %h' "$picture")
+    convert "$E2E_WORK/$1.png" -crop "${width}x$((height + 60))+$3+$4" +repage "$E2E_WORK/strip.png"
+    found=$({ compare -metric AE -subimage-search "$E2E_WORK/strip.png" "$picture" null: 2>&1 ||
+              true; } | awk '{ print $1 }')
+    [ "$found" = 0 ]
+}
+
+# drag BUTTON X0 Y0 X1 Y1 [STEPS]: presses at (X0, Y0), moves in steps to (X1, Y1), releases.
+drag() {
+    local button=$1 x0=$2 y0=$3 x1=$4 y1=$5 steps=${6:-10} i
+    input move "$x0" "$y0"
+    input press "$button"
+    for i in $(seq "$steps"); do
+        input move $((x0 + (x1 - x0) * i / steps)) $((y0 + (y1 - y0) * i / steps))
+        sleep 0.03
+    done
+    input release "$button"
+}
+
+# shows_page SHOT N: whether the screenshot SHOT shows puzzle page N, by its picture.
+shows_page() {
+    local left top
+    read -r left top < <(position)
+    case $2 in
+        1) shows_picture "$1" puzzle1 $((left + 16 + 176)) $((top + 56 + 56)) ;;
+        2) shows_picture "$1" puzzle2 $((left + 16 + 184)) $((top + 56 + 88)) ;;
+        6) shows_picture "$1" puzzle6 $((left + 16 + 280)) $((top + 56 + 104)) ;;
+        *) fail "shows_page knows no page $2" ;;
+    esac
+}
+
+# until_shot NAME COMMAND...: takes the screenshot NAME until COMMAND succeeds, for up to five
+# seconds; fails if it never does.
+until_shot() {
+    local name=$1 i
+    shift
+    for i in $(seq 50); do
+        shot "$name"
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "«$*» never held on screen (see $name.png)"
+}
+
+# crop SHOT GEOMETRY NAME: a part of a screenshot, as $E2E_WORK/NAME.png.
+crop() {
+    convert "$E2E_WORK/$1.png" -crop "$2" +repage "$E2E_WORK/$3.png"
+}
+
+# pixels_apart A B: how many pixels two pictures of the same size differ in.
+pixels_apart() {
+    { compare -metric AE "$E2E_WORK/$1.png" "$E2E_WORK/$2.png" null: 2>&1 || true; } |
+        awk '{ print $1 }'
+}
+
+# row_has_focus SHOT: whether the screenshot SHOT shows the dotted focus rectangle in the first
+# page button, the active one at the start: the row of page buttons has the focus, and the window
+# is the active one.
+row_has_focus() {
+    local left top
+    read -r left top < <(position)
+    colours "$E2E_WORK/$1.png" 46x1+$((left + 16 + 5))+$((top + 56 + 3)) | grep -qv '^212,208,200$'
+}
+
+# wait_active: waits until the program, just started, shows that it has the keyboard: Qt takes a
+# window as active a round trip after the compositor gives it the keyboard, and drops keys that
+# come before.
+wait_active() {
+    until_shot active row_has_focus active
+}

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# with-compositor.sh SCRIPT PROGRAM VIRTUAL_INPUT [ARGS...]
+# Starts a private headless sway (one 1280 x 1024 output, every window floating at its own size,
+# no Xwayland), runs SCRIPT with WAYLAND_DISPLAY and SWAYSOCK set, REBUS naming the program under
+# test and VIRTUAL_INPUT our input client, and tears it all down afterwards.
+#
+# sway will not run as root. Run as root (as CI does), this makes a system user "rebus-test" once
+# and runs the compositor, the input client and the program as that user; run as any other user,
+# everything runs as that user.
+set -euo pipefail
+script=$1
+export REBUS=$2 VIRTUAL_INPUT=$3
+shift 3
+
+work=$(mktemp -d)
+chmod 755 "$work"
+cleanup() {
+    [ -n "${sway_pid:-}" ] && kill "$sway_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export E2E_USER=
+if [ "$(id -u)" -eq 0 ]; then
+    E2E_USER=rebus-test
+    # Tests run in parallel: one of them makes the user, the others wait for it.
+    flock /run/lock/rebus-test-user.lock sh -c \
+        "id -u $E2E_USER >/dev/null 2>&1 || useradd --system --no-create-home \
+             --home-dir /nonexistent --shell /usr/sbin/nologin $E2E_USER"
+fi
+# as_user COMMAND...: becomes COMMAND, run as that user with this environment. It replaces the
+# shell that runs it, so that $! of "as_user ... &" is the command's own process: call it in the
+# background or in a subshell. The scripts use it too.
+as_user() {
+    if [ -n "$E2E_USER" ]; then
+        exec setpriv --reuid="$E2E_USER" --regid="$E2E_USER" --clear-groups -- "$@"
+    fi
+    exec "$@"
+}
+export -f as_user
+
+# The user needs to reach the programs; a build tree under a private folder is copied out.
+mkdir "$work/bin"
+for var in REBUS VIRTUAL_INPUT; do
+    if ! (as_user test -x "${!var}"); then
+        cp "${!var}" "$work/bin/"
+        printf -v "$var" '%s' "$work/bin/$(basename "${!var}")"
+    fi
+done
+# So does a sanitizer's suppression file.
+supp=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"${LSAN_OPTIONS:-}")
+if [ -n "$supp" ] && ! (as_user test -r "$supp"); then
+    cp "$supp" "$work/bin/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS//$supp/$work/bin/lsan.supp}
+fi
+
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/.config \
+    XDG_CACHE_HOME=$work/home/.cache
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$HOME" "$work/shots"
+[ -n "$E2E_USER" ] && chown "$E2E_USER" "$XDG_RUNTIME_DIR" "$HOME" "$work/shots"
+
+# Click to focus, as the common desktops do; no pointer warps; no key bindings at all.
+cat >"$work/sway.conf" <<'EOF'
+output HEADLESS-1 resolution 1280x1024 position 0 0
+xwayland disable
+focus_follows_mouse no
+mouse_warping none
+for_window [app_id=".*"] floating enable
+EOF
+
+unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    as_user sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+sway_pid=$!
+for _ in $(seq 100); do
+    kill -0 "$sway_pid" 2>/dev/null || break
+    socket=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'sway-ipc.*.sock' -print -quit)
+    display=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'wayland-[0-9]*' ! -name '*.lock' \
+        -printf '%f\n' -quit)
+    if [ -n "$socket" ] && [ -n "$display" ] && SWAYSOCK=$socket swaymsg -t get_version \
+            >/dev/null 2>&1; then
+        export SWAYSOCK=$socket WAYLAND_DISPLAY=$display
+        break
+    fi
+    sleep 0.05
+done
+[ -n "${WAYLAND_DISPLAY:-}" ] || { echo "sway did not start:" >&2; cat "$work/sway.log" >&2; exit 1; }
+
+export QT_QPA_PLATFORM=wayland E2E_WORK=$work
+bash "$script" "$@"

@@ -10,6 +10,12 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 TApplication *Application = nullptr;
 
 namespace {
@@ -84,7 +90,24 @@ int TApplication::Run()
         return 0;
     setWindowIcon(TIcon::load(iconResource));
     m_mainForm->show();
-    return exec();
+    const int code = exec();
+    if (platformName() == QLatin1String("wayland"))
+        endWithoutTeardown(code);
+    return code;
+}
+
+// Qt 6.4's Wayland platform can hang for good while the application object takes its connection
+// down: one of its event threads may be left waiting in a read that no other thread finishes.
+// Nothing of the program's needs that teardown (it keeps no files, settings or other state), so
+// under Wayland the process ends here, with the exit code it would have had.
+void TApplication::endWithoutTeardown(int code)
+{
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check would otherwise run at exit, which this skips.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(code);
 }
 
 void TApplication::ShowException(const QString &message)

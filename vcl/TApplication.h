@@ -45,6 +45,7 @@ public:
     }
 
     // Shows the main form and runs the event loop until it is closed; returns the exit code.
+    // Under Wayland the process ends right there instead, with that exit code.
     int Run();
 
     void ShowException(const QString &message);
@@ -67,6 +68,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    [[noreturn]] static void endWithoutTeardown(int code);
     static void showEscaped(const QString &message);
     static int &beforeCreation(int &argc);
     void formCreated(TForm *form);

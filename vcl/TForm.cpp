@@ -35,11 +35,13 @@ void TForm::setTop(int top)
 
 void TForm::moveTo(int left, int top)
 {
-    // A Wayland client cannot place its own window: a drag with the left button is handed to
-    // the compositor instead.
-    if (isWindow() && QGuiApplication::platformName() == QLatin1String("wayland")) {
-        if ((QGuiApplication::mouseButtons() & Qt::LeftButton) && windowHandle())
-            windowHandle()->startSystemMove();
+    // A Wayland client cannot place its own window: a drag, with any button, is handed to the
+    // compositor instead, which then moves the window with the pointer until every button is up.
+    // The client sees nothing of that drag, not even its release, so its idea of the buttons
+    // held goes stale: only the next press can start another one.
+    if (isWindow() && isWayland()) {
+        if (!m_moveHandedOver && QGuiApplication::mouseButtons() != Qt::NoButton && windowHandle())
+            m_moveHandedOver = windowHandle()->startSystemMove();
         return;
     }
     move(left, top);
@@ -186,10 +188,25 @@ void TForm::setVisible(bool visible)
     if (visible && isWindow() && !isVisible() && m_borderStyle == bsNone)
         fixFrame();
     QWidget::setVisible(visible);
+    if (firstShowing && isWayland() && windowHandle())
+        windowHandle()->installEventFilter(this);
     // Shown for the first time, the form becomes the active window, also where no window
     // manager would make it so.
     if (firstShowing)
         activateWindow();
+}
+
+bool TForm::isWayland()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        m_moveHandedOver = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::closeEvent(QCloseEvent *event)

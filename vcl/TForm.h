@@ -1,7 +1,9 @@
 // A form: a top-level window that its form description fills with controls.
 //
 // Left and Top are the window's position on the desktop; setting one moves the window at once
-// and keeps the other. With the frameless border style the window has no frame and no title bar.
+// and keeps the other. Under Wayland, where no client can place its own window, setting them while
+// a mouse button is held hands the drag to the compositor, and does nothing otherwise.
+// With the frameless border style the window has no frame and no title bar.
 // The default position mode lets the system place the window at its first showing, which puts a
 // frameless window at the screen's origin; from then on it stays wherever it is put. Only the
 // program moves and sizes a frameless form: the window manager may neither move, resize nor
@@ -99,8 +101,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // On Wayland: a press of the window's, which may start another drag.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool isWayland();
     void moveTo(int left, int top);
     // Resizes the form; a fixed size stays fixed, at the new size.
     void setClientSize(int width, int height);
@@ -114,4 +119,5 @@ private:
     bool m_scaled = true;
     int m_pixelsPerInch = 96;
     int m_textHeight = 13;
+    bool m_moveHandedOver = false; // a drag of this press went to the compositor
 };

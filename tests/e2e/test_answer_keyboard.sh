@@ -3,14 +3,7 @@
 # close the box with Enter.
 set -euo pipefail
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-shot() { import -window root "$E2E_WORK/$1.png"; }
-
-# The bounding box ("WxH+X+Y") of the navy pixels in a region of a screenshot.
-navy_box() {
-    convert "$E2E_WORK/$1.png" -crop "$2" +repage -fill white -fuzz 25% +opaque 'rgb(0,0,128)' \
-        -format '%@' info: 2>/dev/null
-}
+. "$(dirname "$0")/window-lib.sh"
 
 expected=$(dirname "$0")/expected
 
@@ -47,13 +40,6 @@ close_box() {
         sleep 0.1
     done
     fail "Enter did not close the box"
-}
-
-# How many pixels two text crops differ in; a large number when their sizes differ.
-text_diff() {
-    [ "$(identify -format %wx%h "$1")" = "$(identify -format %wx%h "$2")" ] || { echo 9999; return; }
-    # compare's exit status says whether they differ; the count is what matters here.
-    { compare -metric AE -fuzz 15% "$1" "$2" null: 2>&1 || true; } | sed -E 's/[^0-9].*//'
 }
 
 "$REBUS" &

@@ -111,3 +111,17 @@ drag() {
     xdotool mouseup "$button"
     sleep 0.1
 }
+
+# navy_box SHOT GEOMETRY: the bounding box ("WxH+X+Y") of the navy pixels in a part of a
+# screenshot; 0x0 when there are none.
+navy_box() {
+    convert "$E2E_WORK/$1.png" -crop "$2" +repage -fill white -fuzz 25% +opaque 'rgb(0,0,128)' \
+        -format '%@' info: 2>/dev/null
+}
+
+# text_diff A B: how many pixels two text crops differ in; a large number when their sizes differ.
+text_diff() {
+    [ "$(identify -format %wx%h "$1")" = "$(identify -format %wx%h "$2")" ] || { echo 9999; return; }
+    # compare's exit status says whether they differ; the count is what matters here.
+    { compare -metric AE -fuzz 15% "$1" "$2" null: 2>&1 || true; } | sed -E 's/[^0-9].*//'
+}

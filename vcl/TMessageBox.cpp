@@ -1,6 +1,7 @@
 #include "TMessageBox.h"
 
 #include "TApplication.h"
+#include "TForm.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     : QMessageBox(parent)
@@ -81,6 +83,14 @@ void TMessageBox::centreOnScreen()
 void TMessageBox::Execute(const QString &text, Kind kind)
 {
     TMessageBox box(text, kind);
+    // A Wayland compositor knows nothing of the box's modality: unless it knows which window the
+    // box belongs to, a click on that window raises it over the box, which is then lost behind a
+    // window that takes no input.
+    const TForm *main = TApplication::mainForm();
+    if (main && main->windowHandle() && QGuiApplication::platformName() == QLatin1String("wayland")) {
+        box.winId();
+        box.windowHandle()->setTransientParent(main->windowHandle());
+    }
     box.exec();
 }
 

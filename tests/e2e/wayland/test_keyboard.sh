@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The keyboard walk under Wayland: Ctrl+Tab and Ctrl+Shift+Tab round the pages, Tab through a
+# page, Cyrillic typed into an answer box, Space on the answer button, and the result box: modal,
+# with its caption and text, closed by Enter.
+set -euo pipefail
+. "$(dirname "$0")/wayland-lib.sh"
+
+expected=$(dirname "$0")/../expected
+
+# open_box NAME: waits for the result box after Return on the result button; checks its caption
+# and keeps its text line as $E2E_WORK/NAME.png.
+open_box() {
+    local i
+    box=
+    for i in $(seq 50); do
+        box=$(windows | awk -v main="$win" '$1 != main { print $1; exit }')
+        [ -n "$box" ] && [ "$(window_size "$box")" != 0x0 ] && break
+        box=
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "no result box"
+    local title
+    title=$(node "$box" | jq -r .name)
+    [ "$title" = rebus ] || fail "the result box's caption is «$title»"
+    park_pointer
+    # The text is the only thing in the upper half of the box.
+    read -r bx by < <(position "$box")
+    read -r bw bh < <(window_size "$box" | tr x ' ')
+    until_shot "$1-screen" crop "$1-screen" "${bw}x$((bh / 2))+$bx+$by" "$1-half"
+    convert "$E2E_WORK/$1-half.png" -fuzz 20% -trim +repage "$E2E_WORK/$1.png"
+    # The lower half, with the button: its focus rectangle shows while the box is active.
+    crop "$1-screen" "${bw}x$((bh - bh / 2))+$bx+$((by + bh / 2))" box-active
+}
+
+# box_active SHOT: whether the result box shows in SHOT as it did when it opened, active.
+box_active() {
+    crop "$1" "${bw}x$((bh - bh / 2))+$bx+$((by + bh / 2))" "$1-button"
+    [ "$(pixels_apart box-active "$1-button")" = 0 ]
+}
+
+# close_box: Enter closes the box and leaves the program running.
+close_box() {
+    input key Return
+    for _ in $(seq 50); do
+        [ "$(windows | wc -l)" = 1 ] && { kill -0 "$pid" || fail "the program ended"; return 0; }
+        sleep 0.1
+    done
+    fail "Enter did not close the box"
+}
+
+# The Wayland requests are logged, to see what the box tells the compositor.
+WAYLAND_DEBUG=client start_program
+wait_active
+read -r x y < <(position)
+main_toplevel=$(sed -n 's/.*get_toplevel(new id xdg_toplevel@\([0-9]*\)).*/\1/p' "$E2E_WORK/stderr.log" |
+    head -n1)
+
+# From the row of page buttons Ctrl+Shift+Tab goes round to page 6 and leaves the focus on the
+# row, from where Shift+Tab reaches the page's last control, the result button.
+input key ctrl+shift+Tab
+until_shot page6 shows_page page6 6
+input key shift+Tab
+input key Return
+open_box start
+
+# The box is modal: a click on the main window's page buttons changes no page. sway gives that
+# window the keyboard all the same, where Return does nothing either, and raises it over the box,
+# although it knows the box belongs to it; the compositor's focus command brings the box back.
+input move $((x + 16 + 30)) $((y + 56 + 12))
+input click left
+input key Return
+sleep 0.3
+park_pointer
+shot modal
+shows_page modal 6 || fail "the main window took a click while the box was open"
+[ "$(windows | wc -l)" = 2 ] || fail "the box went away"
+box_active modal && fail "the box still looks active with the keyboard elsewhere"
+grep -Eq "xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@$main_toplevel\)" "$E2E_WORK/stderr.log" ||
+    fail "the box does not tell the compositor which window it belongs to"
+swaymsg "[con_id=$box] focus" >/dev/null
+until_shot refocused box_active refocused
+close_box
+
+# Ctrl+Tab leaves page 6 for page 1, and the focus that was on the result button goes to page 1's
+# answer box; the answer, then Tab to the answer button and Space.
+input key ctrl+Tab
+until_shot page1 shows_page page1 1
+input type таблица
+input key Tab
+verdict_band=400x31+$((x + 370))+$((y + 381))
+shot before
+box_before=$(navy_box before "$verdict_band")
+case "$box_before" in 0x0*) ;; *) fail "a verdict shows before the answer: $box_before" ;; esac
+input key space
+has_verdict() {
+    verdict=$(navy_box verdict "$verdict_band")
+    case "$verdict" in 0x0*) return 1 ;; esac
+}
+until_shot verdict has_verdict
+# "правильно" is about 100 pixels wide from the label's left edge; "неправильно" about 125.
+read -r w left < <(echo "$verdict" | sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+.*/\1 \2/')
+[ "$w" -ge 90 ] && [ "$w" -le 110 ] || fail "the verdict is $w pixels wide ($verdict), not «правильно»"
+[ "$left" -ge 4 ] && [ "$left" -le 12 ] || fail "the verdict does not start at the label ($verdict)"
+
+# Ctrl+Shift+Tab from page 1 shows page 6 with the focus in its answer box; two Tabs more reach
+# the result button, which now shows one point.
+input key ctrl+shift+Tab
+until_shot page6-again shows_page page6-again 6
+input key Tab
+input key Tab
+input key Return
+open_box total
+same=$(text_diff "$E2E_WORK/total.png" "$expected/result-total-1.png")
+[ "$same" -le 4 ] || fail "the result box does not read «Всего:1» ($same pixels differ)"
+other=$(text_diff "$E2E_WORK/start.png" "$expected/result-total-1.png")
+[ "$other" -gt 20 ] || fail "the box at the start reads like «Всего:1» ($other pixels differ)"
+close_box
+echo "ok: «правильно» ($verdict); «Всего:1» in a box captioned «rebus» ($same pixels off, $other"\
+    "for the start's box), closed by Enter"

@@ -58,6 +58,9 @@ names=" $(echo "$depends" | sed -e 's/([^)]*)//g' -e 's/[,|]/ /g' | tr -s ' ') "
 for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-urw-base35 fonts-dejavu-core; do
     [[ $names == *" $pkg "* ]] || fail "Depends lacks $pkg: $depends"
 done
+# Recommends: the Wayland platform plugin, for a native window in a Wayland session.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = qt6-wayland ] || fail "Recommends is '$recommends'"
 
 # The unpacked program runs against the system's libraries and opens its window.
 "$root/usr/bin/rebus" &

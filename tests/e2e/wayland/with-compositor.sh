@@ -49,7 +49,7 @@ for var in REBUS VIRTUAL_INPUT; do
     fi
 done
 # So does a sanitizer's suppression file.
-supp=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"${LSAN_OPTIONS:-}")
+supp=$(sed -En 's/^(.*:)?suppressions=([^:]*).*/\2/p' <<<"${LSAN_OPTIONS:-}")
 if [ -n "$supp" ] && ! (as_user test -r "$supp"); then
     cp "$supp" "$work/bin/lsan.supp"
     LSAN_OPTIONS=${LSAN_OPTIONS//$supp/$work/bin/lsan.supp}

@@ -5,8 +5,6 @@ set -euo pipefail
 
 . "$(dirname "$0")/window-lib.sh"
 
-expected=$(dirname "$0")/expected
-
 # Waits for the result box, checks its title and keeps its text line as $E2E_WORK/NAME.png.
 open_box() {
     msg=
@@ -100,11 +98,7 @@ xdotool key Tab
 sleep 0.1
 xdotool key Return
 open_box total
-same=$(text_diff "$E2E_WORK/total.png" "$expected/result-total-1.png")
-[ "$same" -le 4 ] || fail "the result box does not read «Всего:1» ($same pixels differ)"
-# The box at the start, "Всего:0", must not pass for it.
-other=$(text_diff "$E2E_WORK/start.png" "$expected/result-total-1.png")
-[ "$other" -gt 20 ] || fail "the box at the start reads like «Всего:1» ($other pixels differ)"
+reads_total_1 "$E2E_WORK/total.png" "$E2E_WORK/start.png"
 close_box
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended with the box"

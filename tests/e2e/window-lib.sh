@@ -125,3 +125,15 @@ text_diff() {
     # compare's exit status says whether they differ; the count is what matters here.
     { compare -metric AE -fuzz 15% "$1" "$2" null: 2>&1 || true; } | sed -E 's/[^0-9].*//'
 }
+
+# reads_total_1 TOTAL START: the crop TOTAL of a result box's text reads «Всего:1», as the
+# expected picture does, and the crop START of the box at the start («Всего:0») does not pass for
+# it. Sets same and other to the pixels each is off by.
+reads_total_1() {
+    local expected
+    expected=$(dirname "${BASH_SOURCE[0]}")/expected/result-total-1.png
+    same=$(text_diff "$1" "$expected")
+    [ "$same" -le 4 ] || fail "the result box does not read «Всего:1» ($same pixels differ)"
+    other=$(text_diff "$2" "$expected")
+    [ "$other" -gt 20 ] || fail "the box at the start reads like «Всего:1» ($other pixels differ)"
+}

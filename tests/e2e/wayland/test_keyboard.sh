@@ -5,8 +5,6 @@
 set -euo pipefail
 . "$(dirname "$0")/wayland-lib.sh"
 
-expected=$(dirname "$0")/../expected
-
 # open_box NAME: waits for the result box after Return on the result button; checks its caption
 # and keeps its text line as $E2E_WORK/NAME.png.
 open_box() {
@@ -110,10 +108,7 @@ input key Tab
 input key Tab
 input key Return
 open_box total
-same=$(text_diff "$E2E_WORK/total.png" "$expected/result-total-1.png")
-[ "$same" -le 4 ] || fail "the result box does not read «Всего:1» ($same pixels differ)"
-other=$(text_diff "$E2E_WORK/start.png" "$expected/result-total-1.png")
-[ "$other" -gt 20 ] || fail "the box at the start reads like «Всего:1» ($other pixels differ)"
+reads_total_1 "$E2E_WORK/total.png" "$E2E_WORK/start.png"
 close_box
 echo "ok: «правильно» ($verdict); «Всего:1» in a box captioned «rebus» ($same pixels off, $other"\
     "for the start's box), closed by Enter"

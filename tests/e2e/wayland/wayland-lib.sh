@@ -2,7 +2,8 @@
 # devices, the program's windows as the compositor sees them, screenshots.
 # Set E2E_SHOTS to a folder to keep the screenshots taken.
 
-# fail, wait_exit and colours are the X scripts' own; the rest is redefined here.
+# fail, wait_exit, wait_position, colours, navy_box and text_diff are the X scripts' own; what
+# they call (position) and the rest are redefined here.
 . "$(dirname "${BASH_SOURCE[0]}")/../window-lib.sh"
 
 # The input client: a pointer and a keyboard that stay plugged in until the script ends.
@@ -63,15 +64,6 @@ position() {
 # window_size [ID]: "WIDTHxHEIGHT" of a window's own area.
 window_size() {
     node "${1:-$win}" | jq -r '"\(.window_rect.width)x\(.window_rect.height)"'
-}
-
-# wait_position "X Y": waits up to two seconds for the window to be there.
-wait_position() {
-    for _ in $(seq 40); do
-        [ "$(position)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "window at $(position), expected $1"
 }
 
 # shot NAME: a screenshot of the whole output, as $E2E_WORK/NAME.png. The compositor draws the

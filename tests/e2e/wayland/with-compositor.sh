@@ -25,7 +25,7 @@ export E2E_USER=
 if [ "$(id -u)" -eq 0 ]; then
     E2E_USER=rebus-test
     # Tests run in parallel: one of them makes the user, the others wait for it.
-    flock /run/lock/rebus-test-user.lock sh -c \
+    flock "${TMPDIR:-/tmp}/rebus-test-user.lock" sh -c \
         "id -u $E2E_USER >/dev/null 2>&1 || useradd --system --no-create-home \
              --home-dir /nonexistent --shell /usr/sbin/nologin $E2E_USER"
 fi

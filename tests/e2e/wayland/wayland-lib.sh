@@ -2,8 +2,8 @@
 # devices, the program's windows as the compositor sees them, screenshots.
 # Set E2E_SHOTS to a folder to keep the screenshots taken.
 
-# fail, wait_exit, wait_position, colours, navy_box and text_diff are the X scripts' own; what
-# they call (position) and the rest are redefined here.
+# fail, wait_exit, wait_position, colours, navy_box, text_diff and reads_total_1 are the X
+# scripts' own; what they call (position) and the rest are redefined here.
 . "$(dirname "${BASH_SOURCE[0]}")/../window-lib.sh"
 
 # The input client: a pointer and a keyboard that stay plugged in until the script ends.

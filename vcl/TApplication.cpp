@@ -50,13 +50,17 @@ TApplication::TApplication(int &argc, char **argv)
 
 TApplication::~TApplication()
 {
+    releaseOwned();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::releaseOwned()
+{
     m_quitSignals.reset();
     // The last made goes first; a form deleted earlier by someone else is skipped.
     while (!m_forms.isEmpty())
         delete m_forms.takeLast().data();
-
-    if (Application == this)
-        Application = nullptr;
 }
 
 TForm *TApplication::mainForm()
@@ -91,15 +95,18 @@ int TApplication::Run()
     setWindowIcon(TIcon::load(iconResource));
     m_mainForm->show();
     const int code = exec();
-    if (platformName() == QLatin1String("wayland"))
+    if (platformName() == QLatin1String("wayland")) {
+        releaseOwned();
         endWithoutTeardown(code);
+    }
     return code;
 }
 
 // Qt 6.4's Wayland platform can hang for good while the application object takes its connection
 // down: one of its event threads may be left waiting in a read that no other thread finishes.
 // Nothing of the program's needs that teardown (it keeps no files, settings or other state), so
-// under Wayland the process ends here, with the exit code it would have had.
+// under Wayland the process ends here, once the forms are gone, with the exit code it would have
+// had.
 void TApplication::endWithoutTeardown(int code)
 {
     std::fflush(nullptr);

@@ -45,7 +45,8 @@ public:
     }
 
     // Shows the main form and runs the event loop until it is closed; returns the exit code.
-    // Under Wayland the process ends right there instead, with that exit code.
+    // Under Wayland the process ends right there instead, once the forms are destroyed, with
+    // that exit code.
     int Run();
 
     void ShowException(const QString &message);
@@ -68,6 +69,8 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    // Destroys the forms, last made first, and stops listening for quit signals.
+    void releaseOwned();
     [[noreturn]] static void endWithoutTeardown(int code);
     static void showEscaped(const QString &message);
     static int &beforeCreation(int &argc);

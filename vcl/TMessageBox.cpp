@@ -83,9 +83,9 @@ void TMessageBox::centreOnScreen()
 void TMessageBox::Execute(const QString &text, Kind kind)
 {
     TMessageBox box(text, kind);
-    // A Wayland compositor knows nothing of the box's modality: unless it knows which window the
-    // box belongs to, a click on that window raises it over the box, which is then lost behind a
-    // window that takes no input.
+    // A Wayland compositor knows nothing of the box's modality; told which window the box belongs
+    // to, it can keep the box over that window, where a click would otherwise raise the window
+    // over a box that is then lost behind it.
     const TForm *main = TApplication::mainForm();
     if (main && main->windowHandle() && QGuiApplication::platformName() == QLatin1String("wayland")) {
         box.winId();

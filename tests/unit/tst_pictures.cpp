@@ -78,6 +78,8 @@ private slots:
     void closeButton();
     void puzzleGround_data();
     void puzzleGround();
+    void marksStandByTheirObjects_data();
+    void marksStandByTheirObjects();
     void iconFile();
     void iconPixels();
 };
@@ -331,18 +333,18 @@ void TestPictures::puzzleGround()
     const QImage image = picture(QStringLiteral("puzzle%1").arg(number));
     const QRgb white = qRgb(255, 255, 255);
     const int w = image.width(), h = image.height();
-    for (const QPoint p : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
-        QCOMPARE(rgbText(image.pixel(p)), rgbText(white));
 
-    // No frame: the objects may touch an edge here and there, but the border is white nearly
-    // all the way round.
-    int borderWhites = 0;
+    // No frame, and nothing runs into the edge: the outermost rows and columns are white all the
+    // way round, so that no letter, mark or object is cut off where the picture ends.
+    QList<QPoint> border;
     for (int x = 0; x < w; ++x)
-        borderWhites += (image.pixel(x, 0) == white) + (image.pixel(x, h - 1) == white);
-    for (int y = 0; y < h; ++y)
-        borderWhites += (image.pixel(0, y) == white) + (image.pixel(w - 1, y) == white);
-    const double borderShare = borderWhites / (2.0 * (w + h));
-    QVERIFY2(borderShare > 0.8, qPrintable(QString::number(borderShare)));
+        border << QPoint(x, 0) << QPoint(x, h - 1);
+    for (int y = 1; y < h - 1; ++y)
+        border << QPoint(0, y) << QPoint(w - 1, y);
+    for (const QPoint p : border) {
+        if (image.pixel(p) != white)
+            QFAIL(qPrintable(QStringLiteral("(%1, %2) on the edge is %3").arg(p.x()).arg(p.y()).arg(rgbText(image.pixel(p)))));
+    }
 
     // Plain white ground with drawings on it.
     qint64 whites = 0;
@@ -351,6 +353,48 @@ void TestPictures::puzzleGround()
             whites += image.pixel(x, y) == white ? 1 : 0;
     const double share = double(whites) / (double(w) * h);
     QVERIFY2(share > 0.3 && share < 0.97, qPrintable(QString::number(share)));
+}
+
+void TestPictures::marksStandByTheirObjects_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QRect>("mark");
+    QTest::addColumn<QRect>("gap");
+
+    // A comma is read with the object it stands next to, so each one is drawn against its own
+    // object (its ink lies in "mark") with a clear white band ("gap") towards the neighbour it
+    // must not be read with.
+    QTest::newRow("puzzle2: the comma after КОД, not before the pie")
+        << 2 << QRect(QPoint(138, 14), QPoint(154, 38)) << QRect(QPoint(155, 0), QPoint(180, 101));
+    QTest::newRow("puzzle2: the sleigh's comma, clear of the pie")
+        << 2 << QRect(QPoint(312, 18), QPoint(328, 44)) << QRect(QPoint(292, 0), QPoint(311, 101));
+    QTest::newRow("puzzle4: the cake's comma at the cake, not at the edge")
+        << 4 << QRect(QPoint(468, 44), QPoint(486, 68)) << QRect(QPoint(488, 0), QPoint(499, 171));
+    QTest::newRow("puzzle5: the mountains' right comma, clear of the poppy")
+        << 5 << QRect(QPoint(240, 25), QPoint(256, 49)) << QRect(QPoint(257, 0), QPoint(277, 55));
+    QTest::newRow("puzzle5: the poppy's comma, clear of the zinc")
+        << 5 << QRect(QPoint(320, 4), QPoint(336, 28)) << QRect(QPoint(337, 0), QPoint(351, 121));
+}
+
+void TestPictures::marksStandByTheirObjects()
+{
+    QFETCH(int, number);
+    QFETCH(QRect, mark);
+    QFETCH(QRect, gap);
+    const QImage image = picture(QStringLiteral("puzzle%1").arg(number));
+    const QRgb white = qRgb(255, 255, 255);
+
+    int ink = 0;
+    for (int y = mark.top(); y <= mark.bottom(); ++y)
+        for (int x = mark.left(); x <= mark.right(); ++x)
+            ink += channelDistance(image.pixel(x, y), white) > 128 ? 1 : 0;
+    // A comma's worth of ink, not a stray edge of something else.
+    QVERIFY2(ink >= 100, qPrintable(QStringLiteral("%1 dark pixels where the comma belongs").arg(ink)));
+
+    for (int y = gap.top(); y <= gap.bottom(); ++y)
+        for (int x = gap.left(); x <= gap.right(); ++x)
+            if (image.pixel(x, y) != white)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) in the gap is %3").arg(x).arg(y).arg(rgbText(image.pixel(x, y)))));
 }
 
 void TestPictures::iconFile()

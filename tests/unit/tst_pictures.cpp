@@ -360,20 +360,23 @@ void TestPictures::marksStandByTheirObjects_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QRect>("mark");
     QTest::addColumn<QRect>("gap");
+    QTest::addColumn<QRect>("joint");
 
     // A comma is read with the object it stands next to, so each one is drawn against its own
     // object (its ink lies in "mark") with a clear white band ("gap") towards the neighbour it
-    // must not be read with.
-    QTest::newRow("puzzle2: the comma after КОД, not before the pie")
-        << 2 << QRect(QPoint(138, 14), QPoint(154, 38)) << QRect(QPoint(155, 0), QPoint(180, 101));
+    // must not be read with. Where the comma is glued to its object, "joint" is the patch where
+    // the two meet, inked through with no white between them.
+    QTest::newRow("puzzle2: the comma against the Д of КОД, far from the pie")
+        << 2 << QRect(QPoint(133, 34), QPoint(146, 56)) << QRect(QPoint(146, 0), QPoint(196, 101))
+        << QRect(QPoint(128, 40), QPoint(136, 43));
     QTest::newRow("puzzle2: the sleigh's comma, clear of the pie")
-        << 2 << QRect(QPoint(312, 18), QPoint(328, 44)) << QRect(QPoint(292, 0), QPoint(311, 101));
+        << 2 << QRect(QPoint(318, 26), QPoint(333, 43)) << QRect(QPoint(292, 0), QPoint(316, 101)) << QRect();
     QTest::newRow("puzzle4: the cake's comma at the cake, not at the edge")
-        << 4 << QRect(QPoint(468, 44), QPoint(486, 68)) << QRect(QPoint(488, 0), QPoint(499, 171));
+        << 4 << QRect(QPoint(468, 44), QPoint(486, 68)) << QRect(QPoint(488, 0), QPoint(499, 171)) << QRect();
     QTest::newRow("puzzle5: the mountains' right comma, clear of the poppy")
-        << 5 << QRect(QPoint(240, 25), QPoint(256, 49)) << QRect(QPoint(257, 0), QPoint(277, 55));
+        << 5 << QRect(QPoint(240, 25), QPoint(256, 49)) << QRect(QPoint(257, 0), QPoint(277, 55)) << QRect();
     QTest::newRow("puzzle5: the poppy's comma, clear of the zinc")
-        << 5 << QRect(QPoint(320, 4), QPoint(336, 28)) << QRect(QPoint(337, 0), QPoint(351, 121));
+        << 5 << QRect(QPoint(320, 4), QPoint(336, 28)) << QRect(QPoint(337, 0), QPoint(351, 121)) << QRect();
 }
 
 void TestPictures::marksStandByTheirObjects()
@@ -381,6 +384,7 @@ void TestPictures::marksStandByTheirObjects()
     QFETCH(int, number);
     QFETCH(QRect, mark);
     QFETCH(QRect, gap);
+    QFETCH(QRect, joint);
     const QImage image = picture(QStringLiteral("puzzle%1").arg(number));
     const QRgb white = qRgb(255, 255, 255);
 
@@ -395,6 +399,11 @@ void TestPictures::marksStandByTheirObjects()
         for (int x = gap.left(); x <= gap.right(); ++x)
             if (image.pixel(x, y) != white)
                 QFAIL(qPrintable(QStringLiteral("(%1, %2) in the gap is %3").arg(x).arg(y).arg(rgbText(image.pixel(x, y)))));
+
+    for (int y = joint.top(); y <= joint.bottom(); ++y)
+        for (int x = joint.left(); x <= joint.right(); ++x)
+            if (channelDistance(image.pixel(x, y), white) <= 128)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) between the comma and its object is %3").arg(x).arg(y).arg(rgbText(image.pixel(x, y)))));
 }
 
 void TestPictures::iconFile()

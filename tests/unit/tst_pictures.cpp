@@ -373,10 +373,12 @@ void TestPictures::marksStandByTheirObjects_data()
         << 2 << QRect(QPoint(318, 26), QPoint(333, 43)) << QRect(QPoint(292, 0), QPoint(316, 101)) << QRect();
     QTest::newRow("puzzle4: the cake's comma at the cake, not at the edge")
         << 4 << QRect(QPoint(468, 44), QPoint(486, 68)) << QRect(QPoint(488, 0), QPoint(499, 171)) << QRect();
-    QTest::newRow("puzzle5: the mountains' right comma, clear of the poppy")
-        << 5 << QRect(QPoint(240, 25), QPoint(256, 49)) << QRect(QPoint(257, 0), QPoint(277, 55)) << QRect();
-    QTest::newRow("puzzle5: the poppy's comma, clear of the zinc")
-        << 5 << QRect(QPoint(320, 4), QPoint(336, 28)) << QRect(QPoint(337, 0), QPoint(351, 121)) << QRect();
+    QTest::newRow("puzzle5: the mountains' right comma against the right peak, far from the poppy")
+        << 5 << QRect(QPoint(239, 34), QPoint(249, 48)) << QRect(QPoint(251, 0), QPoint(282, 60))
+        << QRect(QPoint(240, 50), QPoint(242, 53));
+    QTest::newRow("puzzle5: the poppy's comma over its petals, far from the zinc and its нк")
+        << 5 << QRect(QPoint(320, 20), QPoint(331, 33)) << QRect(QPoint(335, 0), QPoint(359, 121))
+        << QRect(QPoint(321, 35), QPoint(325, 37));
 }
 
 void TestPictures::marksStandByTheirObjects()

@@ -369,8 +369,9 @@ void TestPictures::marksStandByTheirObjects_data()
     QTest::newRow("puzzle2: the comma against the Д of КОД, far from the pie")
         << 2 << QRect(QPoint(133, 34), QPoint(146, 56)) << QRect(QPoint(146, 0), QPoint(196, 101))
         << QRect(QPoint(128, 40), QPoint(136, 43));
-    QTest::newRow("puzzle2: the sleigh's comma, clear of the pie")
-        << 2 << QRect(QPoint(318, 26), QPoint(333, 43)) << QRect(QPoint(292, 0), QPoint(316, 101)) << QRect();
+    QTest::newRow("puzzle2: the sleigh's comma over its backrest, far from the pie")
+        << 2 << QRect(QPoint(328, 32), QPoint(340, 44)) << QRect(QPoint(292, 0), QPoint(320, 101))
+        << QRect(QPoint(330, 40), QPoint(338, 42));
     QTest::newRow("puzzle4: the cake's comma at the cake, not at the edge")
         << 4 << QRect(QPoint(468, 44), QPoint(486, 68)) << QRect(QPoint(488, 0), QPoint(499, 171)) << QRect();
     QTest::newRow("puzzle5: the mountains' right comma against the right peak, far from the poppy")

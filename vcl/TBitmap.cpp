@@ -12,23 +12,28 @@ quint16 u16(const uchar *p) { return quint16(p[0] | p[1] << 8); }
 
 } // namespace
 
+// Every size and offset is taken in 64 bits and checked against the file's size before use.
 TBitmap::View TBitmap::viewBmp(const uchar *data, qsizetype size)
 {
-    constexpr qsizetype fileHeader = 14;
-    if (size < fileHeader + 40 || data[0] != 'B' || data[1] != 'M')
+    constexpr quint64 fileHeader = 14;
+    if (size < qsizetype(fileHeader) + 40 || data[0] != 'B' || data[1] != 'M')
         return {};
     const uchar *info = data + fileHeader;
-    const quint32 offset = u32(data + 10);
+    const quint64 offset = u32(data + 10);
+    const quint64 header = u32(info);
     const qint32 width = qint32(u32(info + 4));
     const qint32 height = qint32(u32(info + 8));
     const int bits = u16(info + 14);
     const quint32 compression = u32(info + 16);
-    if (u32(info) < 40 || compression != 0 || (bits != 24 && bits != 32) || width <= 0
-        || height == 0 || width > 32767 || height > 32767 || height < -32767)
+    if (header < 40 || fileHeader + header > quint64(size) || compression != 0
+        || (bits != 24 && bits != 32) || width <= 0 || height == 0 || width > 32767
+        || height > 32767 || height < -32767)
         return {};
+    // The pixels follow the headers and lie wholly within the file.
     const int rows = height < 0 ? -height : height;
     const qsizetype stride = (qsizetype(width) * bits / 8 + 3) & ~qsizetype(3);
-    if (offset > quint64(size) || quint64(size) - offset < quint64(stride) * rows)
+    if (offset < fileHeader + header || offset > quint64(size)
+        || quint64(size) - offset < quint64(stride) * quint64(rows))
         return {};
 
     View view;
@@ -48,8 +53,12 @@ QImage TBitmap::View::drawableRow(int y, int columns, QImage &scratch) const
     if (isNull() || y < 0 || y >= height)
         return {};
     const int n = qMin(columns, width);
+    if (n <= 0)
+        return {};
     if (scratch.width() != n || scratch.height() != 1 || scratch.format() != format)
         scratch = QImage(n, 1, format);
+    if (scratch.isNull())
+        return {};
     const uchar *from = bits + stride * (bottomUp ? height - 1 - y : y);
     uchar *to = scratch.bits();
     if (format == QImage::Format_RGB32) {
@@ -85,8 +94,12 @@ QImage TBitmap::fromBmp(const uchar *data, qsizetype size)
         return {};
     const size_t rowBytes = size_t(v.width) * (v.format == QImage::Format_RGB32 ? 4 : 3);
     QImage scratch;
-    for (int y = 0; y < v.height; ++y)
-        std::memcpy(image.scanLine(y), v.drawableRow(y, v.width, scratch).constBits(), rowBytes);
+    for (int y = 0; y < v.height; ++y) {
+        const QImage row = v.drawableRow(y, v.width, scratch);
+        if (row.isNull())
+            return {};
+        std::memcpy(image.scanLine(y), row.constBits(), rowBytes);
+    }
     // Drawn often, converted once: the screen's own format.
     if (v.format == QImage::Format_BGR888)
         image.convertTo(QImage::Format_RGB32);

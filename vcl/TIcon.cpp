@@ -9,32 +9,39 @@ quint32 u32(const uchar *p) { return p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3
 quint16 u16(const uchar *p) { return quint16(p[0] | p[1] << 8); }
 
 // One member: a BITMAPINFOHEADER, its colour table, the colour bits and the AND mask, all
-// bottom row first; the header's height counts both bitmaps.
-QImage member(const uchar *p, quint32 size)
+// bottom row first; the header's height counts both bitmaps. Every offset is worked out in 64
+// bits and checked against the member's size before anything is read.
+QImage member(const uchar *p, quint64 size)
 {
-    if (size < 40 || u32(p) < 40)
+    if (size < 40)
         return {};
+    const quint64 header = u32(p);
     const qint32 width = qint32(u32(p + 4));
     const qint32 height = qint32(u32(p + 8)) / 2;
     const int bits = u16(p + 14);
+    if (header < 40 || header > size)
+        return {};
     if (width <= 0 || height <= 0 || width > 256 || height > 256 || u32(p + 16) != 0)
         return {};
     if (bits != 1 && bits != 4 && bits != 8 && bits != 32)
         return {};
-    const quint32 used = u32(p + 32);
-    const quint32 colours = bits == 32 ? 0 : (used ? used : 1u << bits);
-    const quint32 stride = (quint32(width) * bits + 31) / 32 * 4;
-    const quint32 maskStride = (quint32(width) + 31) / 32 * 4;
-    const quint32 table = u32(p);
-    const quint32 pixels = table + colours * 4;
-    const quint32 mask = pixels + stride * quint32(height);
-    if (quint64(mask) + quint64(maskStride) * quint32(height) > size)
+    // A palette member's table has at most one entry for each value its bits can take.
+    const quint64 used = u32(p + 32);
+    if (bits != 32 && used > (1u << bits))
+        return {};
+    const quint64 colours = bits == 32 ? 0 : (used ? used : 1u << bits);
+    const quint64 stride = (quint64(width) * bits + 31) / 32 * 4;
+    const quint64 maskStride = (quint64(width) + 31) / 32 * 4;
+    const quint64 table = header;
+    const quint64 pixels = table + colours * 4;
+    const quint64 mask = pixels + stride * quint64(height);
+    if (mask + maskStride * quint64(height) > size)
         return {};
 
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {
-        const uchar *row = p + pixels + quint32(height - 1 - y) * stride;
-        const uchar *maskRow = p + mask + quint32(height - 1 - y) * maskStride;
+        const uchar *row = p + pixels + quint64(height - 1 - y) * stride;
+        const uchar *maskRow = p + mask + quint64(height - 1 - y) * maskStride;
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             QRgb colour;
@@ -72,8 +79,8 @@ QList<QImage> TIcon::fromIco(const uchar *data, qsizetype size)
         return images;
     for (int i = 0; i < count; ++i) {
         const uchar *entry = data + 6 + 16 * i;
-        const quint32 length = u32(entry + 8);
-        const quint32 offset = u32(entry + 12);
+        const quint64 length = u32(entry + 8);
+        const quint64 offset = u32(entry + 12);
         if (offset > quint64(size) || quint64(size) - offset < length)
             return {};
         const QImage image = member(data + offset, length);

@@ -1,6 +1,7 @@
 #include "TBitBtn.h"
 
 #include "ClassicLook.h"
+#include "TApplication.h"
 #include "TTabSheet.h"
 
 #include <QFontInfo>
@@ -18,7 +19,9 @@ TBitBtn::TBitBtn(QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(this, &QAbstractButton::clicked, this, [this] { emit OnClick(this); });
+    // The handler runs inside Protect, so that an exception from it never unwinds through Qt.
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { TApplication::Protect([this] { emit OnClick(this); }); });
 }
 
 int TBitBtn::fontHeight() const

@@ -1,5 +1,6 @@
 #include "TButton.h"
 
+#include "TApplication.h"
 #include "TTabSheet.h"
 
 #include <QKeyEvent>
@@ -9,7 +10,9 @@ TButton::TButton(QWidget *parent)
 {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QAbstractButton::clicked, this, [this] { emit OnClick(this); });
+    // The handler runs inside Protect, so that an exception from it never unwinds through Qt.
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { TApplication::Protect([this] { emit OnClick(this); }); });
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

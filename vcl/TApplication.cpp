@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ClassicLook.h"
+#include "DisplayConnection.h"
 #include "QuitSignals.h"
 #include "TForm.h"
 #include "TImage.h"
@@ -26,15 +27,17 @@ const QString iconResource = QStringLiteral(":/icons/MAINICON");
 
 // Layout scaling is the program's own, so Qt's device-pixel scaling is turned off before the
 // application object exists: the pictures keep their pixel size on every screen.
-int &TApplication::beforeCreation(int &argc)
+int &TApplication::beforeCreation(int &argc, char **argv)
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    DisplayConnection::begin(argc > 0 ? argv[0] : nullptr);
     return argc;
 }
 
 TApplication::TApplication(int &argc, char **argv)
-    : QApplication(beforeCreation(argc), argv)
+    : QApplication(beforeCreation(argc, argv), argv)
 {
+    DisplayConnection::end();
     m_title = titleFromFileName(applicationFilePath());
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);

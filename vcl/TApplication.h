@@ -73,7 +73,7 @@ private:
     void releaseOwned();
     [[noreturn]] static void endWithoutTeardown(int code);
     static void showEscaped(const QString &message);
-    static int &beforeCreation(int &argc);
+    static int &beforeCreation(int &argc, char **argv);
     void formCreated(TForm *form);
 
     QString m_title;

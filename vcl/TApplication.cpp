@@ -4,6 +4,7 @@
 #include "ClassicLook.h"
 #include "DisplayConnection.h"
 #include "QuitSignals.h"
+#include "ScreenDensity.h"
 #include "TForm.h"
 #include "TImage.h"
 #include "TIcon.h"
@@ -25,11 +26,9 @@ const QString iconResource = QStringLiteral(":/icons/MAINICON");
 
 } // namespace
 
-// Layout scaling is the program's own, so Qt's device-pixel scaling is turned off before the
-// application object exists: the pictures keep their pixel size on every screen.
 int &TApplication::beforeCreation(int &argc, char **argv)
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    ScreenDensity::useOwnScalingOnly();
     DisplayConnection::begin(argc > 0 ? argv[0] : nullptr);
     return argc;
 }
@@ -38,6 +37,7 @@ TApplication::TApplication(int &argc, char **argv)
     : QApplication(beforeCreation(argc, argv), argv)
 {
     DisplayConnection::end();
+    ScreenDensity::boundQtSizes(*this);
     m_title = titleFromFileName(applicationFilePath());
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);

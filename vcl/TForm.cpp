@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "ScreenDensity.h"
 #include "TApplication.h"
 #include "WindowManager.h"
 
@@ -108,6 +109,7 @@ void TForm::Loaded()
 
 void TForm::ScaleForDensity(int ppi)
 {
+    ppi = ScreenDensity::bounded(ppi);
     if (!m_scaled || ppi <= 0 || ppi == m_pixelsPerInch)
         return;
     setFontHeight(mulDiv(m_fontHeight, ppi, m_pixelsPerInch));

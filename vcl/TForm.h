@@ -81,7 +81,8 @@ public:
 
     // Runs once the form description has been read: scales the layout for the screen.
     void Loaded();
-    // The scaling rule for a screen of `ppi` logical dots per inch.
+    // The scaling rule for a screen of `ppi` logical dots per inch, taken within the bounds of
+    // ScreenDensity.
     void ScaleForDensity(int ppi);
     // Scales every control's edges, its font and the client size by m / d.
     void ScaleBy(int m, int d);

@@ -137,3 +137,14 @@ reads_total_1() {
     other=$(text_diff "$2" "$expected")
     [ "$other" -gt 20 ] || fail "the box at the start reads like «Всего:1» ($other pixels differ)"
 }
+
+# wait_focus: waits up to two seconds for the input focus to be on the window.
+wait_focus() {
+    local focused=
+    for _ in $(seq 40); do
+        focused=$(xdotool getwindowfocus 2>/dev/null || true)
+        [ "$focused" = "$win" ] && return 0
+        sleep 0.05
+    done
+    fail "the input focus is on $focused, not on the window $win"
+}

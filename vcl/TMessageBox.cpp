@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -82,6 +83,9 @@ void TMessageBox::centreOnScreen()
 
 void TMessageBox::Execute(const QString &text, Kind kind)
 {
+    // The box takes the keyboard while it is open; closed, it gives the keyboard back to the
+    // window that had it, also where no window manager would hand it back.
+    const QPointer<QWidget> active = QApplication::activeWindow();
     TMessageBox box(text, kind);
     // A Wayland compositor knows nothing of the box's modality; told which window the box belongs
     // to, it can keep the box over that window, where a click would otherwise raise the window
@@ -92,6 +96,8 @@ void TMessageBox::Execute(const QString &text, Kind kind)
         box.windowHandle()->setTransientParent(main->windowHandle());
     }
     box.exec();
+    if (active && active->isVisible())
+        active->activateWindow();
 }
 
 void ShowMessage(const QString &text)

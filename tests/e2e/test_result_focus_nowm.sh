@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Without a window manager, closing the result box gives the keyboard back to the main window:
+# Alt+F4 then closes it at once, with no click first.
+# with-xserver: NO_WM=1
+set -euo pipefail
+. "$(dirname "$0")/window-lib.sh"
+
+start_program
+open_result_box
+xdotool key Return
+for _ in $(seq 100); do
+    xwininfo -id "$box" 2>/dev/null | grep -q 'IsViewable' || break
+    sleep 0.05
+done
+# The input focus is back on the main window, not on the root window.
+wait_focus
+xdotool key alt+F4
+wait_exit
+[ "$status" = 0 ] || fail "exit code $status after Alt+F4"
+echo "focus back after the result box without a window manager passed"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Run inside a private X server (tests/e2e/with-xserver.sh): for each hostile payload of 10^6
+# code points, starts the program, puts the payload on the clipboard from another program
+# (xclip), pastes it into page 1's answer box with Ctrl+V and prints what answerbox_probe
+# measured; then reads the clipboard back after select-all and copy, and says whether the text
+# came back whole.
+set -euo pipefail
+probe=${PROBE:-$(dirname "$REBUS")/bench/answerbox_probe}
+[ -x "$probe" ] || probe=$(dirname "$REBUS")/answerbox_probe
+payloads=${PAYLOADS:-"ascii cyrillic bidi emoji controls marks"}
+
+for name in $payloads; do
+    file=$E2E_WORK/$name.txt
+    "$probe" payload "$name" "$file"
+    "$REBUS" 2>"$E2E_WORK/stderr.log" &
+    pid=$!
+    win=
+    for _ in $(seq 200); do
+        win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+        [ -n "$win" ] && break
+        sleep 0.05
+    done
+    [ -n "$win" ] || { echo "$name: no window" >&2; kill "$pid"; exit 1; }
+    xdotool windowactivate --sync "$win" 2>/dev/null || true
+    sleep 0.5
+    # xclip stays in the background, owning the clipboard, until another program takes it.
+    xclip -selection clipboard -in <"$file"
+    echo "== $name ($(stat -c %s "$file") bytes of UTF-8)"
+    "$probe" measure "$win" "$pid"
+    # The program now owns the clipboard; wait for it to answer (a slow box may still be busy).
+    xclip -selection clipboard -out >"$E2E_WORK/back.txt" 2>/dev/null || true
+    if cmp -s "$file" "$E2E_WORK/back.txt"; then
+        echo "  copied back: whole"
+    else
+        echo "  copied back: DIFFERENT ($(stat -c %s "$E2E_WORK/back.txt") bytes)"
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+done

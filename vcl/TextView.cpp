@@ -1,0 +1,272 @@
+#include "TextView.h"
+
+#include "TextBoundaries.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QTextLine>
+
+#include <algorithm>
+
+namespace {
+
+// How many combining marks one letter draws at most.
+constexpr int kMaxMarks = 32;
+// Characters laid out at first, and at most.
+constexpr qsizetype kFirstBudget = 256;
+constexpr qsizetype kMaxBudget = 16384;
+
+QChar shown(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u == 0x2028 || u == 0x2029 || u == 0xfffc)
+        return QLatin1Char(' ');
+    return c;
+}
+
+} // namespace
+
+TextView::TextView(const QString &text)
+    : m_text(text)
+{
+}
+
+void TextView::setFont(const QFont &font)
+{
+    m_font = font;
+}
+
+void TextView::setWidth(int width)
+{
+    m_width = std::max(width, 1);
+}
+
+void TextView::textChanged(qsizetype position, qsizetype removed, qsizetype inserted)
+{
+    if (position + removed <= m_start)
+        m_start += inserted - removed;
+    else if (position < m_start)
+        m_start = position;
+    m_start = TextBoundaries::graphemeStartAtOrBefore(m_text, std::min(m_start, m_text.size()));
+}
+
+void TextView::setPreedit(const QString &preedit, qsizetype at, int preeditCursor)
+{
+    m_preedit = preedit;
+    m_preeditAt = preedit.isEmpty() ? -1 : at;
+    m_preeditCursor = preeditCursor;
+}
+
+void TextView::follow(qsizetype cursor)
+{
+    const qsizetype n = m_text.size();
+    m_cursor = std::clamp<qsizetype>(cursor, 0, n);
+    m_start = std::min(m_start, n);
+    if (m_cursor < m_start) {
+        m_start = TextBoundaries::graphemeStartAtOrBefore(m_text, m_cursor);
+        m_scroll = 0;
+    }
+    build(m_scroll + m_width);
+    if (m_cursor > m_end) {
+        anchorRight(m_cursor);
+        return;
+    }
+
+    // As a line edit scrolls: the caret stays in sight, and no blank shows on the right while
+    // there is text hidden on the left.
+    const qreal cix = caretX() + m_scroll;
+    const qreal used = naturalWidth() + 1;
+    if (m_start == 0 && m_end == n && used <= m_width) {
+        m_scroll = 0;
+    } else if (cix - m_scroll >= m_width) {
+        m_scroll = cix - m_width + 1;
+    } else if (cix - m_scroll < 0) {
+        m_scroll = cix;
+    } else if (m_end == n && used - m_scroll < m_width) {
+        m_scroll = used - m_width;
+        if (m_scroll < 0 && m_start > 0) {
+            anchorRight(n);
+            return;
+        }
+    }
+    m_scroll = std::max<qreal>(m_scroll, 0);
+    rebase();
+    build(m_scroll + m_width);
+}
+
+void TextView::scrollTo(qsizetype position)
+{
+    follow(position);
+}
+
+void TextView::anchorRight(qsizetype position)
+{
+    for (qsizetype back = kFirstBudget;; back *= 4) {
+        const qsizetype from = position - back;
+        m_start = from <= 0 ? 0 : TextBoundaries::graphemeStartAtOrBefore(m_text, from);
+        buildOnce(back + kMaxMarks + 8 + m_preedit.size());
+        qreal x = 0;
+        if (!xOf(position, &x))
+            x = naturalWidth();
+        if (x >= m_width - 1 || m_start == 0 || back >= kMaxBudget) {
+            m_scroll = std::max<qreal>(x - m_width + 1, 0);
+            break;
+        }
+    }
+    build(m_scroll + m_width);
+}
+
+void TextView::rebase()
+{
+    // Keep one box width of laid-out text to the left of what shows, and no more.
+    if (m_scroll <= 4 * m_width || m_layout.lineCount() == 0)
+        return;
+    const QTextLine line = m_layout.lineAt(0);
+    const int at = line.xToCursor(m_scroll - m_width, QTextLine::CursorBetweenCharacters);
+    const qsizetype position = TextBoundaries::graphemeStartAtOrBefore(
+        m_text, m_positions[std::clamp<qsizetype>(at, 0, m_display.size())]);
+    if (position <= m_start || position > m_cursor)
+        return;
+    const qreal x = line.cursorToX(int(displayIndex(position)));
+    m_start = position;
+    m_scroll = std::max<qreal>(m_scroll - x, 0);
+}
+
+void TextView::build(qreal pixels)
+{
+    // A little more than what shows, so that a drag just past the edge finds its place.
+    pixels += m_width / 2.0;
+    for (qsizetype budget = kFirstBudget;; budget *= 4) {
+        buildOnce(budget + m_preedit.size());
+        if (m_end >= m_text.size() || naturalWidth() >= pixels || budget >= kMaxBudget)
+            return;
+    }
+}
+
+void TextView::buildOnce(qsizetype budget)
+{
+    const QStringView text(m_text);
+    const qsizetype n = text.size();
+    m_display.clear();
+    m_positions.clear();
+    m_display.reserve(std::min(budget, n - m_start) + m_preedit.size() + 2);
+
+    QList<QTextLayout::FormatRange> formats;
+    const auto addPreedit = [&](qsizetype at) {
+        QTextLayout::FormatRange range;
+        range.start = int(m_display.size());
+        range.length = int(m_preedit.size());
+        range.format.setFontUnderline(true);
+        formats.append(range);
+        m_display += m_preedit;
+        m_positions.insert(m_positions.end(), m_preedit.size(), at);
+    };
+
+    qsizetype i = m_start;
+    int marks = 0;
+    while (i < n && m_display.size() < budget) {
+        if (i == m_preeditAt)
+            addPreedit(i);
+        const char32_t c = TextBoundaries::codePointAt(text, i);
+        const qsizetype length = c > 0xffff ? 2 : 1;
+        if (TextBoundaries::continuesCluster(c)) {
+            if (++marks > kMaxMarks) {
+                i = TextBoundaries::endOfContinuations(text, i);
+                continue;
+            }
+        } else {
+            marks = 0;
+        }
+        for (qsizetype k = 0; k < length; ++k) {
+            m_display += shown(text[i + k]);
+            m_positions.push_back(i + k);
+        }
+        i += length;
+    }
+    if (i == m_preeditAt)
+        addPreedit(i);
+    m_end = i;
+    m_positions.push_back(i);
+
+    m_layout.clearLayout();
+    m_layout.setText(m_display);
+    m_layout.setFont(m_font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    m_layout.setTextOption(option);
+    m_layout.setFormats(formats);
+    m_layout.beginLayout();
+    QTextLine line = m_layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(1e9);
+        line.setPosition(QPointF(0, 0));
+    }
+    m_layout.endLayout();
+}
+
+qsizetype TextView::displayIndex(qsizetype position) const
+{
+    return std::lower_bound(m_positions.begin(), m_positions.end(), position)
+        - m_positions.begin();
+}
+
+qreal TextView::naturalWidth() const
+{
+    return m_layout.lineCount() ? m_layout.lineAt(0).naturalTextWidth() : 0;
+}
+
+bool TextView::xOf(qsizetype position, qreal *x) const
+{
+    if (position < m_start || position > m_end || m_layout.lineCount() == 0)
+        return false;
+    qsizetype index = displayIndex(position);
+    if (position == m_preeditAt)
+        index += m_preeditCursor;
+    *x = m_layout.lineAt(0).cursorToX(int(index)) - m_scroll;
+    return true;
+}
+
+qreal TextView::caretX() const
+{
+    qreal x = 0;
+    xOf(m_cursor, &x);
+    return x;
+}
+
+qsizetype TextView::positionAt(qreal x) const
+{
+    if (m_layout.lineCount() == 0)
+        return m_start;
+    const int index = m_layout.lineAt(0).xToCursor(x + m_scroll, QTextLine::CursorBetweenCharacters);
+    return m_positions[std::clamp<qsizetype>(index, 0, qsizetype(m_positions.size()) - 1)];
+}
+
+void TextView::draw(QPainter &painter, const QPointF &origin, const QRectF &clip,
+                    qsizetype selStart, qsizetype selEnd, const QPalette &palette) const
+{
+    QList<QTextLayout::FormatRange> selections;
+    if (selStart < selEnd && selEnd > m_start && selStart <= m_end) {
+        QTextLayout::FormatRange range;
+        range.start = int(displayIndex(std::max(selStart, m_start)));
+        range.length = int(displayIndex(std::min(selEnd, m_end))) - range.start;
+        if (selEnd > m_end)
+            range.length = int(m_display.size()) - range.start;
+        range.format.setBackground(palette.brush(QPalette::Highlight));
+        range.format.setForeground(palette.brush(QPalette::HighlightedText));
+        selections.append(range);
+    }
+    painter.setPen(palette.color(QPalette::Text));
+    m_layout.draw(&painter, QPointF(origin.x() - m_scroll, origin.y()), selections, clip);
+}
+
+void TextView::drawCaret(QPainter &painter, const QPointF &origin) const
+{
+    if (m_layout.lineCount() == 0 || m_cursor < m_start || m_cursor > m_end)
+        return;
+    qsizetype index = displayIndex(m_cursor);
+    if (m_cursor == m_preeditAt)
+        index += m_preeditCursor;
+    m_layout.drawCursor(&painter, QPointF(origin.x() - m_scroll, origin.y()), int(index), 1);
+}

@@ -295,14 +295,18 @@ int measure(Window win, pid_t pid)
     // Back into the box, where the caret blinks, for the idle figures and the keys.
     probe.settle([&] { probe.click(editX, editY); });
 
-    double slowest = 0;
+    // Idle CPU over a few quiet seconds with the caret blinking, then the slowest of the
+    // pings sent every 20 ms for as long again.
     const double cpu0 = probe.cpuSeconds();
     const auto idle0 = Clock::now();
-    while (msSince(idle0) < idleSeconds * 1000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(int(idleSeconds * 1000)));
+    const double cpuPercent = (probe.cpuSeconds() - cpu0) / (msSince(idle0) / 1000) * 100;
+    double slowest = 0;
+    const auto pings0 = Clock::now();
+    while (msSince(pings0) < idleSeconds * 1000) {
         slowest = std::max(slowest, probe.ping());
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    const double cpuPercent = (probe.cpuSeconds() - cpu0) / (msSince(idle0) / 1000) * 100;
 
     struct Step {
         const char *name;

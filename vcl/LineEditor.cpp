@@ -1,7 +1,5 @@
 #include "LineEditor.h"
 
-#include "TextBoundaries.h"
-
 #include <algorithm>
 
 QString LineEditor::selectedText() const
@@ -54,7 +52,7 @@ void LineEditor::deleteBackward()
         return removeSelection();
     if (m_cursor == 0)
         return;
-    const qsizetype from = TextBoundaries::previousGrapheme(m_text, m_cursor);
+    const qsizetype from = TextBoundaries::previousGrapheme(m_text, m_cursor, &m_run);
     replace(from, m_cursor - from, QString(), Kind::DeletingBackward, from);
 }
 
@@ -64,7 +62,7 @@ void LineEditor::deleteForward()
         return removeSelection();
     if (m_cursor == size())
         return;
-    const qsizetype to = TextBoundaries::nextGrapheme(m_text, m_cursor);
+    const qsizetype to = TextBoundaries::nextGrapheme(m_text, m_cursor, &m_run);
     replace(m_cursor, to - m_cursor, QString(), Kind::DeletingForward, m_cursor);
 }
 
@@ -104,8 +102,8 @@ void LineEditor::stepGrapheme(bool forward, bool select)
 {
     if (!select && hasSelection())
         return moveCursor(forward ? selectionEnd() : selectionStart());
-    moveCursor(forward ? TextBoundaries::nextGrapheme(m_text, m_cursor)
-                       : TextBoundaries::previousGrapheme(m_text, m_cursor),
+    moveCursor(forward ? TextBoundaries::nextGrapheme(m_text, m_cursor, &m_run)
+                       : TextBoundaries::previousGrapheme(m_text, m_cursor, &m_run),
                select);
 }
 
@@ -200,6 +198,7 @@ void LineEditor::apply(qsizetype position, qsizetype length, const QString &inse
         change.removed = m_text.mid(position, length);
         m_text.replace(position, length, inserted);
     }
+    m_run.textChanged(m_text, position, length, inserted.size());
     m_cursor = std::clamp<qsizetype>(cursor, 0, size());
     m_anchor = std::clamp<qsizetype>(anchor, 0, size());
     if (onTextChanged)

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "TextBoundaries.h"
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -65,6 +67,9 @@ public:
     void home(bool select) { moveCursor(0, select); }
     void end(bool select) { moveCursor(size(), select); }
 
+    // The long run of combining marks last stepped over, for the layout to share.
+    TextBoundaries::LongRun *longRun() const { return &m_run; }
+
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
     bool undo();
@@ -97,4 +102,5 @@ private:
     std::vector<Step> m_undo;
     std::vector<Step> m_redo;
     bool m_mergeable = false;
+    mutable TextBoundaries::LongRun m_run;
 };

@@ -136,7 +136,7 @@ QString menuText(const char *text, QKeySequence::StandardKey key)
 } // namespace
 
 TEdit::TEdit(QWidget *parent)
-    : QWidget(parent), m_view(std::make_unique<TextView>(m_editor.text()))
+    : QWidget(parent), m_view(std::make_unique<TextView>(m_editor.text(), m_editor.longRun()))
 {
     TEditAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
@@ -291,7 +291,7 @@ QRect TEdit::characterRect(qsizetype position) const
     qreal left = 0, right = 0;
     if (!shown.xOf(position, &left))
         return {};
-    if (!shown.xOf(TextBoundaries::nextGrapheme(m_editor.text(), position), &right))
+    if (!shown.xOf(TextBoundaries::nextGrapheme(m_editor.text(), position, m_editor.longRun()), &right))
         right = left;
     const QPointF origin = textOrigin();
     const QRectF r(origin.x() + std::min(left, right), origin.y(), std::abs(right - left),
@@ -371,7 +371,8 @@ void TEdit::paintEvent(QPaintEvent *)
     panel.features = QStyleOptionFrame::None;
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
 
-    const QRect area = textArea();
+    // Letters cut by the edges may show in the margins, up to the frame.
+    const QRect area = textArea().adjusted(-kHorizontalMargin, 0, kHorizontalMargin, 0);
     p.setClipRect(area, Qt::IntersectClip);
     p.setFont(font());
     const TextView &shown = view();
@@ -623,9 +624,9 @@ void TEdit::mouseMoveEvent(QMouseEvent *event)
     const TextView &shown = view();
     const QRect area = textArea();
     if (at.x() < area.left() && position <= shown.sliceStart() && position > 0)
-        position = TextBoundaries::previousGrapheme(m_editor.text(), position);
+        position = TextBoundaries::previousGrapheme(m_editor.text(), position, m_editor.longRun());
     else if (at.x() > area.right() && position >= shown.sliceEnd())
-        position = TextBoundaries::nextGrapheme(m_editor.text(), position);
+        position = TextBoundaries::nextGrapheme(m_editor.text(), position, m_editor.longRun());
     m_editor.moveCursor(position, true);
 }
 

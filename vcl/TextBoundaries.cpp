@@ -104,12 +104,61 @@ qsizetype safeStartAtOrAfter(QStringView text, qsizetype pos)
     return std::min(pos, text.size());
 }
 
-// The start of the run of cluster continuations that ends at `pos`.
-qsizetype startOfContinuations(QStringView text, qsizetype pos)
+qsizetype scanForward(QStringView text, qsizetype pos)
 {
-    while (pos > 0 && continuesCluster(codePointBefore(text, pos)))
-        pos = previousCodePoint(text, pos);
+    const QChar *data = text.data();
+    const qsizetype n = text.size();
+    while (pos < n) {
+        // A run of one mark repeated needs no look-up at each step.
+        const char16_t u = data[pos].unicode();
+        if (!QChar::isSurrogate(u) && continuesCluster(u)) {
+            ++pos;
+            while (pos < n && data[pos].unicode() == u)
+                ++pos;
+            continue;
+        }
+        if (!continuesCluster(codePointAt(text, pos)))
+            break;
+        pos = nextCodePoint(text, pos);
+    }
     return pos;
+}
+
+qsizetype scanBackward(QStringView text, qsizetype pos)
+{
+    const QChar *data = text.data();
+    while (pos > 0) {
+        const char16_t u = data[pos - 1].unicode();
+        if (!QChar::isSurrogate(u) && continuesCluster(u)) {
+            --pos;
+            while (pos > 0 && data[pos - 1].unicode() == u)
+                --pos;
+            continue;
+        }
+        if (!continuesCluster(codePointBefore(text, pos)))
+            break;
+        pos = previousCodePoint(text, pos);
+    }
+    return pos;
+}
+
+void remember(LongRun *run, qsizetype start, qsizetype end)
+{
+    if (run && end - start > kScanLimit) {
+        run->start = start;
+        run->end = end;
+    }
+}
+
+// The start of the run of cluster continuations that ends at `pos`.
+qsizetype startOfContinuations(QStringView text, qsizetype pos, LongRun *run)
+{
+    if (run && run->start >= 0 && pos > run->start && pos <= run->end)
+        return run->start;
+    const qsizetype start = scanBackward(text, pos);
+    if (run && pos - start > kScanLimit)
+        remember(run, start, scanForward(text, pos));
+    return start;
 }
 
 // QTextBoundaryFinder over text[start, end): the boundary after or before `pos`, as a text index.
@@ -139,6 +188,35 @@ bool isWordSeparator(QChar c)
     default:
         return false;
     }
+}
+
+bool isWordLetter(QChar c)
+{
+    return !isBlank(c) && !isWordSeparator(c);
+}
+
+// Skips the characters that `test` accepts; a character repeated is tested once.
+template<typename Test>
+qsizetype skipForward(QStringView text, qsizetype pos, Test test)
+{
+    const qsizetype n = text.size();
+    while (pos < n && test(text[pos])) {
+        const QChar c = text[pos++];
+        while (pos < n && text[pos] == c)
+            ++pos;
+    }
+    return pos;
+}
+
+template<typename Test>
+qsizetype skipBackward(QStringView text, qsizetype pos, Test test)
+{
+    while (pos > 0 && test(text[pos - 1])) {
+        const QChar c = text[--pos];
+        while (pos > 0 && text[pos - 1] == c)
+            --pos;
+    }
+    return pos;
 }
 
 } // namespace
@@ -175,14 +253,33 @@ char32_t codePointBefore(QStringView text, qsizetype pos)
     return c.unicode();
 }
 
-qsizetype endOfContinuations(QStringView text, qsizetype pos)
+qsizetype endOfContinuations(QStringView text, qsizetype pos, LongRun *run)
 {
-    while (pos < text.size() && continuesCluster(codePointAt(text, pos)))
-        pos = nextCodePoint(text, pos);
-    return pos;
+    if (run && run->contains(pos))
+        return run->end;
+    const qsizetype end = scanForward(text, pos);
+    if (run && end - pos > kScanLimit)
+        remember(run, scanBackward(text, pos), end);
+    return end;
 }
 
-qsizetype nextGrapheme(QStringView text, qsizetype pos)
+void LongRun::textChanged(QStringView text, qsizetype position, qsizetype removed,
+                          qsizetype inserted)
+{
+    if (start < 0)
+        return;
+    if (position + removed < start) {
+        // Wholly before the run, and not touching the letter it hangs on: it moves along.
+        start += inserted - removed;
+        end += inserted - removed;
+    } else if (position >= end && (end >= text.size() || !continuesCluster(codePointAt(text, end)))) {
+        // After it, and what follows the run still ends it: nothing to do.
+    } else {
+        start = end = -1;
+    }
+}
+
+qsizetype nextGrapheme(QStringView text, qsizetype pos, LongRun *run)
 {
     const qsizetype n = text.size();
     pos = std::max<qsizetype>(pos, 0);
@@ -190,7 +287,7 @@ qsizetype nextGrapheme(QStringView text, qsizetype pos)
         return n;
     const qsizetype start = safeStartAtOrBefore(text, pos);
     if (start < 0) // deep inside a long run of marks: the cluster ends where the run does
-        return endOfContinuations(text, pos);
+        return endOfContinuations(text, pos, run);
     for (qsizetype width = kWindow;; width *= 4) {
         if (pos + width >= n)
             return findIn(text, start, n, pos, true);
@@ -200,13 +297,13 @@ qsizetype nextGrapheme(QStringView text, qsizetype pos)
         const qsizetype end = safeStartAtOrAfter(text, probe);
         if (end < 0) {
             // A long run of marks begins within reach: a boundary before it, or its end.
-            const qsizetype runStart = startOfContinuations(text, probe);
+            const qsizetype runStart = startOfContinuations(text, probe, run);
             if (runStart > pos) {
                 const qsizetype found = findIn(text, start, runStart, pos, true);
                 if (found < runStart)
                     return found;
             }
-            return endOfContinuations(text, std::max(runStart, pos + 1));
+            return endOfContinuations(text, std::max(runStart, pos + 1), run);
         }
         const qsizetype found = findIn(text, start, end, pos, true);
         if (found < end || width >= kScanLimit)
@@ -214,13 +311,13 @@ qsizetype nextGrapheme(QStringView text, qsizetype pos)
     }
 }
 
-qsizetype previousGrapheme(QStringView text, qsizetype pos)
+qsizetype previousGrapheme(QStringView text, qsizetype pos, LongRun *run)
 {
     pos = std::min(pos, text.size());
     if (pos <= 0)
         return 0;
     // A long run of marks before `pos` belongs to the letter before the run.
-    const qsizetype runStart = startOfContinuations(text, pos);
+    const qsizetype runStart = startOfContinuations(text, pos, run);
     if (pos - runStart > kScanLimit)
         return runStart > 0 ? previousCodePoint(text, runStart) : 0;
     for (qsizetype width = kWindow;; width *= 4) {
@@ -235,13 +332,16 @@ qsizetype previousGrapheme(QStringView text, qsizetype pos)
     }
 }
 
-qsizetype graphemeStartAtOrBefore(QStringView text, qsizetype pos)
+qsizetype graphemeStartAtOrBefore(QStringView text, qsizetype pos, LongRun *run)
 {
     pos = std::clamp<qsizetype>(pos, 0, text.size());
     if (pos == 0 || pos == text.size())
         return pos;
-    const qsizetype before = previousGrapheme(text, pos);
-    return nextGrapheme(text, before) == pos ? pos : before;
+    // Inside a long run of marks: the letter it hangs on.
+    if (run && run->start >= 0 && pos > run->start && pos < run->end)
+        return run->start > 0 ? previousCodePoint(text, run->start) : 0;
+    const qsizetype before = previousGrapheme(text, pos, run);
+    return nextGrapheme(text, before, run) == pos ? pos : before;
 }
 
 qsizetype nextWord(QStringView text, qsizetype pos)
@@ -250,15 +350,11 @@ qsizetype nextWord(QStringView text, qsizetype pos)
     pos = std::max<qsizetype>(pos, 0);
     if (pos >= n)
         return n;
-    if (isWordSeparator(text[pos])) {
-        while (pos < n && isWordSeparator(text[pos]))
-            ++pos;
-    } else {
-        while (pos < n && !isBlank(text[pos]) && !isWordSeparator(text[pos]))
-            ++pos;
-    }
-    while (pos < n && isBlank(text[pos]))
-        ++pos;
+    if (isWordSeparator(text[pos]))
+        pos = skipForward(text, pos, isWordSeparator);
+    else
+        pos = skipForward(text, pos, isWordLetter);
+    pos = skipForward(text, pos, isBlank);
     // A mark after a separator still belongs to it.
     if (pos < n && !isSafeStart(text, pos))
         pos = nextGrapheme(text, pos);
@@ -270,15 +366,11 @@ qsizetype previousWord(QStringView text, qsizetype pos)
     pos = std::min(pos, text.size());
     if (pos <= 0)
         return 0;
-    while (pos > 0 && isBlank(text[pos - 1]))
-        --pos;
-    if (pos > 0 && isWordSeparator(text[pos - 1])) {
-        while (pos > 0 && isWordSeparator(text[pos - 1]))
-            --pos;
-    } else {
-        while (pos > 0 && !isBlank(text[pos - 1]) && !isWordSeparator(text[pos - 1]))
-            --pos;
-    }
+    pos = skipBackward(text, pos, isBlank);
+    if (pos > 0 && isWordSeparator(text[pos - 1]))
+        pos = skipBackward(text, pos, isWordSeparator);
+    else
+        pos = skipBackward(text, pos, isWordLetter);
     if (pos > 0 && !isSafeStart(text, pos))
         pos = graphemeStartAtOrBefore(text, pos);
     return pos;

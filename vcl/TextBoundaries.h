@@ -16,12 +16,23 @@
 
 namespace TextBoundaries {
 
+// The last long run of combining marks found in a text, remembered so that stepping around it
+// again needs no scan. Its owner tells it of each change of the text.
+struct LongRun {
+    qsizetype start = -1;
+    qsizetype end = -1;
+
+    bool contains(qsizetype pos) const { return start >= 0 && pos >= start && pos < end; }
+    // The text (now `text`) changed at `position`: `removed` characters gave way to `inserted`.
+    void textChanged(QStringView text, qsizetype position, qsizetype removed, qsizetype inserted);
+};
+
 // The first grapheme boundary after `pos` (the text's size when there is none).
-qsizetype nextGrapheme(QStringView text, qsizetype pos);
+qsizetype nextGrapheme(QStringView text, qsizetype pos, LongRun *run = nullptr);
 // The last grapheme boundary before `pos` (0 when there is none).
-qsizetype previousGrapheme(QStringView text, qsizetype pos);
+qsizetype previousGrapheme(QStringView text, qsizetype pos, LongRun *run = nullptr);
 // `pos` if it is a grapheme boundary, else the boundary before it.
-qsizetype graphemeStartAtOrBefore(QStringView text, qsizetype pos);
+qsizetype graphemeStartAtOrBefore(QStringView text, qsizetype pos, LongRun *run = nullptr);
 
 qsizetype nextWord(QStringView text, qsizetype pos);
 qsizetype previousWord(QStringView text, qsizetype pos);
@@ -34,6 +45,6 @@ bool continuesCluster(char32_t c);
 char32_t codePointAt(QStringView text, qsizetype pos);
 char32_t codePointBefore(QStringView text, qsizetype pos);
 // The end of the run of cluster continuations that starts at `pos`.
-qsizetype endOfContinuations(QStringView text, qsizetype pos);
+qsizetype endOfContinuations(QStringView text, qsizetype pos, LongRun *run = nullptr);
 
 } // namespace TextBoundaries

@@ -26,8 +26,8 @@ QChar shown(QChar c)
 
 } // namespace
 
-TextView::TextView(const QString &text)
-    : m_text(text)
+TextView::TextView(const QString &text, TextBoundaries::LongRun *run)
+    : m_text(text), m_run(run)
 {
 }
 
@@ -47,7 +47,7 @@ void TextView::textChanged(qsizetype position, qsizetype removed, qsizetype inse
         m_start += inserted - removed;
     else if (position < m_start)
         m_start = position;
-    m_start = TextBoundaries::graphemeStartAtOrBefore(m_text, std::min(m_start, m_text.size()));
+    m_start = TextBoundaries::graphemeStartAtOrBefore(m_text, std::min(m_start, m_text.size()), m_run);
 }
 
 void TextView::setPreedit(const QString &preedit, qsizetype at, int preeditCursor)
@@ -63,7 +63,7 @@ void TextView::follow(qsizetype cursor)
     m_cursor = std::clamp<qsizetype>(cursor, 0, n);
     m_start = std::min(m_start, n);
     if (m_cursor < m_start) {
-        m_start = TextBoundaries::graphemeStartAtOrBefore(m_text, m_cursor);
+        m_start = TextBoundaries::graphemeStartAtOrBefore(m_text, m_cursor, m_run);
         m_scroll = 0;
     }
     build(m_scroll + m_width);
@@ -74,8 +74,8 @@ void TextView::follow(qsizetype cursor)
 
     // As a line edit scrolls: the caret stays in sight, and no blank shows on the right while
     // there is text hidden on the left.
-    const qreal cix = caretX() + m_scroll;
-    const qreal used = naturalWidth() + 1;
+    const qreal cix = qRound(caretX() + m_scroll);
+    const qreal used = qRound(naturalWidth()) + 1;
     if (m_start == 0 && m_end == n && used <= m_width) {
         m_scroll = 0;
     } else if (cix - m_scroll >= m_width) {
@@ -103,13 +103,14 @@ void TextView::anchorRight(qsizetype position)
 {
     for (qsizetype back = kFirstBudget;; back *= 4) {
         const qsizetype from = position - back;
-        m_start = from <= 0 ? 0 : TextBoundaries::graphemeStartAtOrBefore(m_text, from);
+        m_start = from <= 0 ? 0 : TextBoundaries::graphemeStartAtOrBefore(m_text, from, m_run);
         buildOnce(back + kMaxMarks + 8 + m_preedit.size());
+        m_scroll = 0;
         qreal x = 0;
         if (!xOf(position, &x))
             x = naturalWidth();
         if (x >= m_width - 1 || m_start == 0 || back >= kMaxBudget) {
-            m_scroll = std::max<qreal>(x - m_width + 1, 0);
+            m_scroll = std::max<qreal>(qRound(x) - m_width + 1, 0);
             break;
         }
     }
@@ -124,12 +125,12 @@ void TextView::rebase()
     const QTextLine line = m_layout.lineAt(0);
     const int at = line.xToCursor(m_scroll - m_width, QTextLine::CursorBetweenCharacters);
     const qsizetype position = TextBoundaries::graphemeStartAtOrBefore(
-        m_text, m_positions[std::clamp<qsizetype>(at, 0, m_display.size())]);
+        m_text, m_positions[std::clamp<qsizetype>(at, 0, m_display.size())], m_run);
     if (position <= m_start || position > m_cursor)
         return;
     const qreal x = line.cursorToX(int(displayIndex(position)));
     m_start = position;
-    m_scroll = std::max<qreal>(m_scroll - x, 0);
+    m_scroll = std::max<qreal>(m_scroll - qRound(x), 0);
 }
 
 void TextView::build(qreal pixels)
@@ -171,7 +172,7 @@ void TextView::buildOnce(qsizetype budget)
         const qsizetype length = c > 0xffff ? 2 : 1;
         if (TextBoundaries::continuesCluster(c)) {
             if (++marks > kMaxMarks) {
-                i = TextBoundaries::endOfContinuations(text, i);
+                i = TextBoundaries::endOfContinuations(text, i, m_run);
                 continue;
             }
         } else {

@@ -14,13 +14,15 @@
 
 #include <vector>
 
+#include "TextBoundaries.h"
+
 class QPainter;
 class QPalette;
 
 class TextView
 {
 public:
-    explicit TextView(const QString &text);
+    TextView(const QString &text, TextBoundaries::LongRun *run);
 
     void setFont(const QFont &font);
     void setWidth(int width);
@@ -63,6 +65,7 @@ private:
     qreal naturalWidth() const;
 
     const QString &m_text;
+    TextBoundaries::LongRun *m_run;
     QFont m_font;
     int m_width = 0;
     qsizetype m_cursor = 0;

@@ -13,8 +13,6 @@ namespace {
 // before the stretch counts as one long run.
 constexpr qsizetype kWindow = 64;
 constexpr qsizetype kScanLimit = 4096;
-// How many regional indicators back a pair count is worth doing.
-constexpr int kIndicatorLimit = 64;
 
 bool isRegionalIndicator(char32_t c)
 {
@@ -71,8 +69,9 @@ bool isSafeStart(QStringView text, qsizetype pos)
     if (continuesCluster(c))
         return false;
     if (isRegionalIndicator(c) && isRegionalIndicator(before)) {
-        int count = 0;
-        for (qsizetype i = pos; i > 0 && count < kIndicatorLimit
+        // Pairs count from the start of the run, looked for as far as a scan goes.
+        qsizetype count = 0;
+        for (qsizetype i = pos; i > 0 && count < kScanLimit
              && isRegionalIndicator(codePointBefore(text, i));
              i = previousCodePoint(text, i))
             ++count;
@@ -335,6 +334,8 @@ qsizetype previousGrapheme(QStringView text, qsizetype pos, LongRun *run)
 qsizetype graphemeStartAtOrBefore(QStringView text, qsizetype pos, LongRun *run)
 {
     pos = std::clamp<qsizetype>(pos, 0, text.size());
+    if (pos > 0 && pos < text.size() && text[pos].isLowSurrogate() && text[pos - 1].isHighSurrogate())
+        --pos;
     if (pos == 0 || pos == text.size())
         return pos;
     // Inside a long run of marks: the letter it hangs on.

@@ -282,7 +282,7 @@ QRect TEdit::caretRect() const
 {
     const QPointF origin = textOrigin();
     const qreal x = view().caretX();
-    return QRect(qFloor(origin.x() + x) - 1, int(origin.y()), 3, QFontMetrics(font()).height());
+    return QRect(qRound(origin.x() + x) - 1, int(origin.y()), 3, QFontMetrics(font()).height());
 }
 
 QRect TEdit::characterRect(qsizetype position) const
@@ -390,12 +390,10 @@ void TEdit::resizeEvent(QResizeEvent *event)
 {
     // The height always follows the font, whatever geometry someone sets from outside.
     QWidget::resizeEvent(event);
-    if (height() != autoHeight()) {
-        resize(width(), autoHeight());
-        return;
-    }
     m_view->setWidth(textArea().width());
     m_viewDirty = true;
+    if (height() != autoHeight())
+        resize(width(), autoHeight());
 }
 
 void TEdit::changeEvent(QEvent *event)

@@ -43,10 +43,13 @@ void TextView::setWidth(int width)
 
 void TextView::textChanged(qsizetype position, qsizetype removed, qsizetype inserted)
 {
-    if (position + removed <= m_start)
-        m_start += inserted - removed;
-    else if (position < m_start)
-        m_start = position;
+    // Text put in at the slice's start shows; text cut from before it moves it back.
+    if (position < m_start) {
+        if (position + removed <= m_start)
+            m_start += inserted - removed;
+        else
+            m_start = position;
+    }
     m_start = TextBoundaries::graphemeStartAtOrBefore(m_text, std::min(m_start, m_text.size()), m_run);
 }
 

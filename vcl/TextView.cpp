@@ -69,32 +69,46 @@ void TextView::follow(qsizetype cursor)
         m_start = TextBoundaries::graphemeStartAtOrBefore(m_text, m_cursor, m_run);
         m_scroll = 0;
     }
-    build(m_scroll + m_width);
-    if (m_cursor > m_end) {
-        anchorRight(m_cursor);
-        return;
-    }
-
-    // As a line edit scrolls: the caret stays in sight, and no blank shows on the right while
-    // there is text hidden on the left.
-    const qreal cix = qRound(caretX() + m_scroll);
-    const qreal used = qRound(naturalWidth()) + 1;
-    if (m_start == 0 && m_end == n && used <= m_width) {
-        m_scroll = 0;
-    } else if (cix - m_scroll >= m_width) {
-        m_scroll = cix - m_width + 1;
-    } else if (cix - m_scroll < 0) {
-        m_scroll = cix;
-    } else if (m_end == n && used - m_scroll < m_width) {
-        m_scroll = used - m_width;
-        if (m_scroll < 0 && m_start > 0) {
-            anchorRight(n);
+    // More rounds when the slice's start has moved up or the slice must reach further: within
+    // right-to-left text a longer or later slice may order its letters otherwise.
+    bool rebased = true;
+    for (int round = 0; round < 4; ++round) {
+        if (rebased || !covers(m_scroll + m_width))
+            build(m_scroll + m_width);
+        if (m_cursor > m_end) {
+            anchorRight(m_cursor);
             return;
         }
+
+        // As a line edit scrolls: the caret stays in sight, and no blank shows on the right
+        // while there is text hidden on the left.
+        const qreal cix = qRound(caretX() + m_scroll);
+        const qreal used = qRound(naturalWidth()) + 1;
+        if (m_start == 0 && m_end == n && used <= m_width) {
+            m_scroll = 0;
+        } else if (cix - m_scroll >= m_width) {
+            m_scroll = cix - m_width + 1;
+        } else if (cix - m_scroll < 0) {
+            m_scroll = cix;
+        } else if (m_end == n && used - m_scroll < m_width) {
+            m_scroll = used - m_width;
+            if (m_scroll < 0 && m_start > 0) {
+                anchorRight(n);
+                return;
+            }
+        }
+        m_scroll = std::max<qreal>(m_scroll, 0);
+        rebased = rebase();
+        if (!rebased && covers(m_scroll + m_width))
+            return;
     }
-    m_scroll = std::max<qreal>(m_scroll, 0);
-    rebase();
-    build(m_scroll + m_width);
+    if (rebased)
+        build(m_scroll + m_width);
+}
+
+bool TextView::covers(qreal pixels) const
+{
+    return m_end >= m_text.size() || naturalWidth() + 1 >= pixels;
 }
 
 void TextView::scrollTo(qsizetype position)
@@ -117,32 +131,37 @@ void TextView::anchorRight(qsizetype position)
             break;
         }
     }
-    build(m_scroll + m_width);
+    if (!covers(m_scroll + m_width))
+        build(m_scroll + m_width);
 }
 
-void TextView::rebase()
+bool TextView::rebase()
 {
     // Keep one box width of laid-out text to the left of what shows, and no more.
     if (m_scroll <= 4 * m_width || m_layout.lineCount() == 0)
-        return;
+        return false;
     const QTextLine line = m_layout.lineAt(0);
     const int at = line.xToCursor(m_scroll - m_width, QTextLine::CursorBetweenCharacters);
     const qsizetype position = TextBoundaries::graphemeStartAtOrBefore(
         m_text, m_positions[std::clamp<qsizetype>(at, 0, m_display.size())], m_run);
     if (position <= m_start || position > m_cursor)
-        return;
+        return false;
     const qreal x = line.cursorToX(int(displayIndex(position)));
     m_start = position;
     m_scroll = std::max<qreal>(m_scroll - qRound(x), 0);
+    return true;
 }
 
 void TextView::build(qreal pixels)
 {
-    // A little more than what shows, so that a drag just past the edge finds its place.
+    // As far as the caret, and a little more than what shows, so that a drag just past the
+    // edge finds its place.
     pixels += m_width / 2.0;
     for (qsizetype budget = kFirstBudget;; budget *= 4) {
         buildOnce(budget + m_preedit.size());
-        if (m_end >= m_text.size() || naturalWidth() >= pixels || budget >= kMaxBudget)
+        if (budget >= kMaxBudget || m_end >= m_text.size())
+            return;
+        if (naturalWidth() >= pixels && m_end >= m_cursor)
             return;
     }
 }

@@ -59,8 +59,11 @@ private:
     void buildOnce(qsizetype budget);
     // Puts `position` at the right edge, laying out backwards from it.
     void anchorRight(qsizetype position);
-    // Moves the slice's start up to the visible stretch when it has scrolled far into it.
-    void rebase();
+    // Moves the slice's start up to the visible stretch when it has scrolled far into it;
+    // true when it moved.
+    bool rebase();
+    // Whether the slice reaches `pixels` into the layout, or the text's end.
+    bool covers(qreal pixels) const;
     qsizetype displayIndex(qsizetype position) const;
     qreal naturalWidth() const;
 

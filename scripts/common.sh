@@ -10,6 +10,7 @@ BUILD_DIR=${BUILD_DIR:-"$ROOT/build"}
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev qt6-qpa-plugins libxcb1-dev
+    qt6-base-private-dev libx11-dev libxtst-dev
     libgtest-dev libbenchmark-dev
     fonts-urw-base35 fonts-dejavu-core
 )
@@ -19,7 +20,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool x11-utils imagemagick
     sway grim jq qt6-wayland libwayland-dev libxkbcommon-dev
-    desktop-file-utils appstream dpkg-dev fakeroot file hyperfine valgrind time
+    desktop-file-utils appstream dpkg-dev fakeroot file hyperfine valgrind time xclip
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 

@@ -1,0 +1,191 @@
+// What accessibility clients see of the answer boxes: editable text named after its page, its
+// text readable piece by piece at both ends of a million characters, its caret and selection,
+// and the announcements that follow an edit.
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QtTest/qtestaccessible.h>
+
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <private/qguiapplication_p.h>
+
+#include <memory>
+
+#include "ClassicLook.h"
+#include "TEdit.h"
+#include "Unit1.h"
+
+namespace {
+// Types text letter by letter, as a keyboard would.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+}
+} // namespace
+
+class tst_EditAccessible : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void roleAndName_data();
+    void roleAndName();
+    void readsAHugeTextPieceByPiece();
+    void caretAndSelection();
+    void editsAreAnnounced();
+
+private:
+    QAccessibleTextInterface *textOf(TEdit *edit) const;
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void tst_EditAccessible::initTestCase()
+{
+    ClassicLook::apply(*qApp);
+    // As when a screen reader is listening: events are recorded instead of sent on.
+    QTestAccessibility::initialize();
+    QPlatformAccessibility *accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!accessibility)
+        QSKIP("no accessibility on this platform");
+    accessibility->setActive(true);
+}
+
+void tst_EditAccessible::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTestAccessibility::clearEvents();
+}
+
+void tst_EditAccessible::cleanup()
+{
+    m_form.reset();
+    QTestAccessibility::clearEvents();
+}
+
+QAccessibleTextInterface *tst_EditAccessible::textOf(TEdit *edit) const
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+    return iface ? iface->textInterface() : nullptr;
+}
+
+void tst_EditAccessible::roleAndName_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 1; page <= 6; ++page)
+        QTest::addRow("page %d", page) << page;
+}
+
+void tst_EditAccessible::roleAndName()
+{
+    QFETCH(int, page);
+    auto *edit = m_form->findChild<TEdit *>(QStringLiteral("Edit%1").arg(page));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Ребус%1").arg(page));
+    QVERIFY(iface->state().editable);
+    QVERIFY(iface->state().focusable);
+    QVERIFY(iface->textInterface());
+    QVERIFY(iface->editableTextInterface());
+}
+
+void tst_EditAccessible::readsAHugeTextPieceByPiece()
+{
+    const QString piece = u"Таблица копирование. "_qs;
+    QString text = piece.repeated(1'000'000 / piece.size() + 1);
+    text.truncate(1'000'000 - 8);
+    text += u" монитор"_qs;
+    m_form->Edit1->setText(text);
+    QAccessibleTextInterface *iface = textOf(m_form->Edit1);
+    QVERIFY(iface);
+    const int n = int(text.size());
+
+    QCOMPARE(iface->characterCount(), n);
+    QCOMPARE(iface->text(0, 7), u"Таблица"_qs);
+    QCOMPARE(iface->text(n - 7, n), u"монитор"_qs);
+
+    int start = -1, end = -1;
+    QCOMPARE(iface->textAtOffset(n - 1, QAccessible::CharBoundary, &start, &end), u"р"_qs);
+    QCOMPARE(start, n - 1);
+    QCOMPARE(iface->textAtOffset(n - 3, QAccessible::WordBoundary, &start, &end), u"монитор"_qs);
+    QCOMPARE(end, n);
+    QCOMPARE(iface->textAtOffset(2, QAccessible::WordBoundary, &start, &end), u"Таблица"_qs);
+    QCOMPARE(start, 0);
+    QCOMPARE(iface->textBeforeOffset(8, QAccessible::WordBoundary, &start, &end), u" "_qs);
+    QCOMPARE(iface->textAfterOffset(0, QAccessible::WordBoundary, &start, &end), u" "_qs);
+    // A sentence in the middle is found by itself, not by reading the whole text.
+    const int middle = n / 2;
+    const QString sentence = iface->textAtOffset(middle, QAccessible::SentenceBoundary, &start, &end);
+    QVERIFY2(sentence.size() <= piece.size(), qPrintable(sentence.left(80)));
+    QVERIFY(start <= middle && middle < end);
+    QCOMPARE(iface->textAtOffset(middle, QAccessible::LineBoundary, &start, &end).size(), n);
+}
+
+void tst_EditAccessible::caretAndSelection()
+{
+    m_form->Edit2->setText(u"копирование"_qs);
+    m_form->Edit2->setSelection(2, 4);
+    QAccessibleTextInterface *iface = textOf(m_form->Edit2);
+    QCOMPARE(iface->cursorPosition(), 6);
+    QCOMPARE(iface->selectionCount(), 1);
+    int start = -1, end = -1;
+    iface->selection(0, &start, &end);
+    QCOMPARE(start, 2);
+    QCOMPARE(end, 6);
+
+    // A client can move the caret and select, as the keyboard does.
+    iface->setCursorPosition(1);
+    QCOMPARE(m_form->Edit2->cursorPosition(), 1);
+    QCOMPARE(iface->selectionCount(), 0);
+    iface->setSelection(0, 0, 4);
+    QCOMPARE(m_form->Edit2->selectedText(), u"копи"_qs);
+    QAccessibleEditableTextInterface *editable =
+        QAccessible::queryAccessibleInterface(m_form->Edit2)->editableTextInterface();
+    editable->replaceText(0, 4, u"КОПИ"_qs);
+    QCOMPARE(m_form->Edit2->text(), u"КОПИрование"_qs);
+}
+
+void tst_EditAccessible::editsAreAnnounced()
+{
+    TEdit *edit = m_form->Edit1;
+    edit->setFocus(Qt::MouseFocusReason);
+    QTestAccessibility::clearEvents();
+
+    typeText(edit, u"да"_qs);
+    QAccessibleTextInsertEvent typed(edit, 0, u"д"_qs);
+    typed.setCursorPosition(1);
+    QVERIFY(QTestAccessibility::containsEvent(&typed));
+    QAccessibleTextCursorEvent moved(edit, 2);
+    QVERIFY(QTestAccessibility::containsEvent(&moved));
+
+    QTestAccessibility::clearEvents();
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    QAccessibleTextSelectionEvent selected(edit, 1, 2);
+    selected.setCursorPosition(1);
+    QVERIFY(QTestAccessibility::containsEvent(&selected));
+
+    QTestAccessibility::clearEvents();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QAccessibleTextRemoveEvent removed(edit, 1, u"а"_qs);
+    removed.setCursorPosition(1);
+    QVERIFY(QTestAccessibility::containsEvent(&removed));
+
+    QTestAccessibility::clearEvents();
+    edit->selectAll();
+    typeText(edit, u"x"_qs);
+    QAccessibleTextUpdateEvent replaced(edit, 0, u"д"_qs, u"x"_qs);
+    replaced.setCursorPosition(1);
+    QVERIFY(QTestAccessibility::containsEvent(&replaced));
+}
+
+QTEST_MAIN(tst_EditAccessible)
+#include "tst_editaccessible.moc"

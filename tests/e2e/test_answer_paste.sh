@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# A megabyte pasted into page 1's answer box from another program's clipboard: the box takes it
+# whole, the answer button judges it, copying gives it back whole (clipboard and primary
+# selection), and afterwards the box still takes a typed answer and a middle-click paste.
+set -euo pipefail
+source "$(dirname "$0")/window-lib.sh"
+
+# The verdict's navy pixels, as "WIDTHxHEIGHT+X+Y", in the band below page 1's answer box.
+verdict() {
+    shot "$1"
+    convert "$E2E_WORK/$1.png" -crop 400x31+370+381 +repage -fill white -fuzz 25% \
+        +opaque 'rgb(0,0,128)' -format '%@' info: 2>/dev/null
+}
+# Waits until the verdict is about as wide as WORD's ("правильно" ~100 px, "неправильно" ~125).
+wait_verdict() {
+    local low=$1 high=$2 box w
+    for _ in $(seq 50); do
+        box=$(verdict verdict)
+        w=${box%%x*}
+        [ "$w" -ge "$low" ] && [ "$w" -le "$high" ] && return 0
+        sleep 0.1
+    done
+    fail "the verdict is $box, not $low to $high pixels wide"
+}
+# Waits for the clipboard SELECTION to hold exactly FILE's bytes.
+wait_clipboard() {
+    for _ in $(seq 50); do
+        xclip -selection "$1" -out >"$E2E_WORK/back" 2>/dev/null || true
+        cmp -s "$2" "$E2E_WORK/back" && return 0
+        sleep 0.1
+    done
+    fail "the $1 selection holds $(stat -c %s "$E2E_WORK/back") bytes, not $(stat -c %s "$2")"
+}
+
+start_program
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+sleep 0.3
+
+# Page 1's answer box and answer button; the window opens at the screen's origin.
+box_x=504 box_y=360 button_x=788 button_y=621
+
+# A million Cyrillic letters and blanks, a combining mark and a right-to-left word among them.
+perl -CS -e 'my $s = ""; $s .= "таблица \x{5e9}\x{5dc}\x{5d5}\x{5dd} и\x{306} " while length($s) < 1_000_000;
+             print substr($s, 0, 1_000_000)' >"$E2E_WORK/pasted"
+xclip -selection clipboard -in <"$E2E_WORK/pasted"
+xdotool mousemove "$box_x" "$box_y" click 1
+xdotool key ctrl+v
+xdotool mousemove "$button_x" "$button_y" click 1
+wait_verdict 115 135
+
+xdotool mousemove "$box_x" "$box_y" click 1
+xdotool key ctrl+a ctrl+c
+wait_clipboard clipboard "$E2E_WORK/pasted"
+wait_clipboard primary "$E2E_WORK/pasted"
+
+# Still an answer box: the whole text goes, the right word comes, and it is judged right.
+xdotool key Delete
+sleep 0.2
+xdotool type --delay 150 'таблица'
+xdotool mousemove "$button_x" "$button_y" click 1
+wait_verdict 90 110
+
+# The word selected by a double click is the primary selection; a middle click pastes it.
+xdotool mousemove "$box_x" "$box_y" click 1
+xdotool key End
+sleep 0.2
+xdotool mousemove 340 "$box_y" click --repeat 2 1
+printf 'таблица' >"$E2E_WORK/word"
+wait_clipboard primary "$E2E_WORK/word"
+xdotool mousemove 580 "$box_y" click 2
+xdotool key ctrl+a ctrl+c
+printf 'таблицатаблица' >"$E2E_WORK/twice"
+wait_clipboard clipboard "$E2E_WORK/twice"
+
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+echo "ok: a megabyte pasted, judged «неправильно», copied back whole; then «таблица» typed and"\
+    "judged «правильно»; a double-clicked word pasted again with the middle button"

@@ -24,11 +24,11 @@ for name in $payloads; do
     xdotool windowactivate --sync "$win" 2>/dev/null || true
     sleep 0.5
     # xclip stays in the background, owning the clipboard, until another program takes it.
-    xclip -selection clipboard -in <"$file"
+    xclip -selection clipboard -target UTF8_STRING -in <"$file"
     echo "== $name ($(stat -c %s "$file") bytes of UTF-8)"
     "$probe" measure "$win" "$pid"
     # The program now owns the clipboard; wait for it to answer (a slow box may still be busy).
-    xclip -selection clipboard -out >"$E2E_WORK/back.txt" 2>/dev/null || true
+    xclip -selection clipboard -target UTF8_STRING -out >"$E2E_WORK/back.txt" 2>/dev/null || true
     if cmp -s "$file" "$E2E_WORK/back.txt"; then
         echo "  copied back: whole"
     else

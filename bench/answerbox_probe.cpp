@@ -291,7 +291,11 @@ int measure(Window win, pid_t pid)
 
     probe.settle([&] { probe.click(editX, editY); });
     const double paste = probe.settle([&] { probe.key(XK_v, false, true); });
-    const double verdict = probe.settle([&] { probe.click(buttonX, buttonY); });
+    Series verdict;
+    for (int i = 0; i < 5; ++i) {
+        verdict.values.push_back(probe.settle([&] { probe.click(buttonX, buttonY); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
     // Back into the box, where the caret blinks, for the idle figures and the keys.
     probe.settle([&] { probe.click(editX, editY); });
 
@@ -327,8 +331,9 @@ int measure(Window win, pid_t pid)
         {"typing", key(XK_End), key(XK_x)},
         {"Backspace", key(XK_End), key(XK_BackSpace)},
     };
-    std::printf("paste %.0f ms | verdict %.0f ms | slowest idle ping %.1f ms | idle CPU %.1f %%\n",
-                paste, verdict, slowest, cpuPercent);
+    std::printf("paste %.0f ms | verdict %.0f ms (slowest of 5: %.0f ms) | slowest idle ping %.1f ms"
+                " | idle CPU %.1f %%\n",
+                paste, verdict.median(), verdict.max(), slowest, cpuPercent);
     for (const Step &step : steps) {
         Series s;
         for (int i = 0; i < reps; ++i) {

@@ -92,12 +92,14 @@ void TextView::follow(qsizetype cursor)
             m_scroll = cix;
         } else if (m_end == n && used - m_scroll < m_width) {
             m_scroll = used - m_width;
-            if (m_scroll < 0 && m_start > 0) {
-                anchorRight(n);
-                return;
-            }
         }
         m_scroll = std::max<qreal>(m_scroll, 0);
+        // The text's end shows with room after it, yet text is hidden on the left (a long
+        // text just became short): lay it out back from its end.
+        if (m_end == n && m_start > 0 && used - m_scroll < m_width) {
+            anchorRight(n);
+            return;
+        }
         rebased = rebase();
         if (!rebased && covers(m_scroll + m_width))
             return;

@@ -25,7 +25,7 @@ wait_verdict() {
 # Waits for the clipboard SELECTION to hold exactly FILE's bytes.
 wait_clipboard() {
     for _ in $(seq 50); do
-        xclip -selection "$1" -out >"$E2E_WORK/back" 2>/dev/null || true
+        xclip -selection "$1" -target UTF8_STRING -out >"$E2E_WORK/back" 2>/dev/null || true
         cmp -s "$2" "$E2E_WORK/back" && return 0
         sleep 0.1
     done
@@ -43,7 +43,7 @@ box_x=504 box_y=360 button_x=788 button_y=621
 # A million Cyrillic letters and blanks, a combining mark and a right-to-left word among them.
 perl -CS -e 'my $s = ""; $s .= "таблица \x{5e9}\x{5dc}\x{5d5}\x{5dd} и\x{306} " while length($s) < 1_000_000;
              print substr($s, 0, 1_000_000)' >"$E2E_WORK/pasted"
-xclip -selection clipboard -in <"$E2E_WORK/pasted"
+xclip -selection clipboard -target UTF8_STRING -in <"$E2E_WORK/pasted"
 xdotool mousemove "$box_x" "$box_y" click 1
 xdotool key ctrl+v
 xdotool mousemove "$button_x" "$button_y" click 1

@@ -74,6 +74,8 @@ private slots:
     void hugeTextThroughTheClipboard_data();
     void hugeTextThroughTheClipboard();
     void scrollsLikeALineEdit();
+    void shortTextShowsAfterAHugeOneGoes_data();
+    void shortTextShowsAfterAHugeOneGoes();
     void mouseSelection();
     void contextMenu();
     void inputMethod();
@@ -450,6 +452,35 @@ void tst_Edit::scrollsLikeALineEdit()
                  qPrintable(u"%1: caret at %2, a line edit's at %3"_qs.arg(key)
                                 .arg(caretX(m_edit)).arg(caretX(reference))));
     }
+}
+
+void tst_Edit::shortTextShowsAfterAHugeOneGoes_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("undo of the paste, caret far in") << u"Home, Right, Shift+End; Ctrl+Z"_qs;
+    QTest::newRow("undo of the paste, caret at the end") << u"Ctrl+Z"_qs;
+    QTest::newRow("undo, redo and undo again") << u"Ctrl+Z, Ctrl+Shift+Z, End; Ctrl+Z"_qs;
+}
+
+void tst_Edit::shortTextShowsAfterAHugeOneGoes()
+{
+    QFETCH(QString, keys);
+    const QString before = u"таблица и монитор"_qs;
+    m_edit->setText(before);
+    m_edit->setFocus(Qt::MouseFocusReason);
+    QApplication::clipboard()->setText(u"копирование "_qs.repeated(100'000));
+    QTest::keySequence(m_edit, QKeySequence(u"End, Ctrl+V"_qs));
+    m_edit->grab();
+    for (const QString &part : keys.split(u';')) {
+        QTest::keySequence(m_edit, QKeySequence(part.trimmed()));
+        m_edit->grab();
+    }
+    QVERIFY(m_edit->text().startsWith(before));
+    QVERIFY(m_edit->text().size() < 1000);
+    // Its start shows again, from the box's left edge.
+    const QRect first = m_edit->characterRect(0);
+    QVERIFY(first.isValid());
+    QCOMPARE(first.left(), 4);
 }
 
 QPoint tst_Edit::pointAt(int position) const

@@ -23,11 +23,19 @@ for name in $payloads; do
     [ -n "$win" ] || { echo "$name: no window" >&2; kill "$pid"; exit 1; }
     xdotool windowactivate --sync "$win" 2>/dev/null || true
     sleep 0.5
-    # xclip stays in the background, owning the clipboard, until another program takes it.
-    xclip -selection clipboard -target UTF8_STRING -in <"$file"
+    # xclip owns the clipboard until the box takes it over with its copy; the figures start
+    # once xclip offers the text.
+    xclip -quiet -selection clipboard -target UTF8_STRING -in <"$file" >/dev/null 2>&1 &
+    xclip_pid=$!
+    for _ in $(seq 100); do
+        xclip -selection clipboard -target TARGETS -out 2>/dev/null | grep -q UTF8_STRING && break
+        sleep 0.05
+    done
     echo "== $name ($(stat -c %s "$file") bytes of UTF-8)"
     "$probe" measure "$win" "$pid"
-    # The program now owns the clipboard; wait for it to answer (a slow box may still be busy).
+    # What is read back now comes from the box, not from xclip.
+    kill "$xclip_pid" 2>/dev/null || true
+    wait "$xclip_pid" 2>/dev/null || true
     xclip -selection clipboard -target UTF8_STRING -out >"$E2E_WORK/back.txt" 2>/dev/null || true
     if cmp -s "$file" "$E2E_WORK/back.txt"; then
         echo "  copied back: whole"

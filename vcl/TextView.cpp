@@ -128,7 +128,10 @@ void TextView::anchorRight(qsizetype position)
         qreal x = 0;
         if (!xOf(position, &x))
             x = naturalWidth();
-        if (x >= m_width - 1 || m_start == 0 || back >= kMaxBudget) {
+        // Enough text to fill the box (within right-to-left text the position need not be at
+        // the slice's right end), or all there is.
+        if (x >= m_width - 1 || naturalWidth() >= 2 * m_width || m_start == 0
+            || back >= kMaxBudget) {
             m_scroll = std::max<qreal>(qRound(x) - m_width + 1, 0);
             break;
         }
@@ -163,7 +166,9 @@ void TextView::build(qreal pixels)
         buildOnce(budget + m_preedit.size());
         if (budget >= kMaxBudget || m_end >= m_text.size())
             return;
-        if (naturalWidth() >= pixels && m_end >= m_cursor)
+        // A caret far beyond the slice is found from its own side (anchorRight).
+        const bool caretDone = m_end >= m_cursor || m_cursor - m_start > kMaxBudget;
+        if (naturalWidth() >= pixels && caretDone)
             return;
     }
 }

@@ -41,7 +41,7 @@ sleep 0.3
 box_x=504 box_y=360 button_x=788 button_y=621
 
 # A million Cyrillic letters and blanks, a combining mark and a right-to-left word among them.
-perl -CS -e 'my $s = ""; $s .= "таблица \x{5e9}\x{5dc}\x{5d5}\x{5dd} и\x{306} " while length($s) < 1_000_000;
+perl -CS -Mutf8 -e 'my $s = ""; $s .= "таблица \x{5e9}\x{5dc}\x{5d5}\x{5dd} и\x{306} " while length($s) < 1_000_000;
              print substr($s, 0, 1_000_000)' >"$E2E_WORK/pasted"
 xclip -selection clipboard -target UTF8_STRING -in <"$E2E_WORK/pasted"
 xdotool mousemove "$box_x" "$box_y" click 1

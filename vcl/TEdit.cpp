@@ -1,10 +1,10 @@
 #include "TEdit.h"
 
+#include "Accessibility.h"
 #include "TEditAccessible.h"
 #include "TextBoundaries.h"
 #include "TextView.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -707,7 +707,7 @@ void TEdit::textChanged(const LineEditor::Change &change)
     m_view->textChanged(change.position, change.removed.size(), change.inserted.size());
     m_viewDirty = true;
     update();
-    if (QAccessible::isActive())
+    if (Accessibility::listened())
         TEditAccessible::textChanged(this, change);
 }
 
@@ -718,7 +718,7 @@ void TEdit::cursorChanged()
     update();
     const qsizetype start = m_editor.selectionStart();
     const qsizetype end = m_editor.selectionEnd();
-    if (QAccessible::isActive()) {
+    if (Accessibility::listened()) {
         if (start != m_reportedStart || end != m_reportedEnd)
             TEditAccessible::selectionChanged(this, start, end);
         if (m_editor.cursor() != m_reportedCursor)

@@ -1,5 +1,6 @@
 #include "TEditAccessible.h"
 
+#include "Accessibility.h"
 #include "TEdit.h"
 #include "TTabSheet.h"
 #include "TextBoundaries.h"
@@ -62,20 +63,20 @@ void TEditAccessible::textChanged(TEdit *edit, const LineEditor::Change &change)
     const int position = int(change.position);
     if (change.removed.isEmpty()) {
         QAccessibleTextInsertEvent event(edit, position, change.inserted);
-        QAccessible::updateAccessibility(&event);
+        Accessibility::notify(event);
     } else if (change.inserted.isEmpty()) {
         QAccessibleTextRemoveEvent event(edit, position, change.removed);
-        QAccessible::updateAccessibility(&event);
+        Accessibility::notify(event);
     } else {
         QAccessibleTextUpdateEvent event(edit, position, change.removed, change.inserted);
-        QAccessible::updateAccessibility(&event);
+        Accessibility::notify(event);
     }
 }
 
 void TEditAccessible::cursorMoved(TEdit *edit, qsizetype cursor)
 {
     QAccessibleTextCursorEvent event(edit, int(cursor));
-    QAccessible::updateAccessibility(&event);
+    Accessibility::notify(event);
 }
 
 void TEditAccessible::selectionChanged(TEdit *edit, qsizetype start, qsizetype end)
@@ -83,7 +84,7 @@ void TEditAccessible::selectionChanged(TEdit *edit, qsizetype start, qsizetype e
     QAccessibleTextSelectionEvent event(edit, start == end ? -1 : int(start),
                                         start == end ? -1 : int(end));
     event.setCursorPosition(int(edit->editor().cursor()));
-    QAccessible::updateAccessibility(&event);
+    Accessibility::notify(event);
 }
 
 TEdit *TEditAccessible::edit() const

@@ -18,7 +18,7 @@ public:
 
     // Registers the interface with Qt's accessibility, once; it costs a pointer until used.
     static void install();
-    // Announcements, sent only while an accessibility client listens.
+    // Announcements, for the callers to send only while someone listens.
     static void textChanged(TEdit *edit, const LineEditor::Change &change);
     static void cursorMoved(TEdit *edit, qsizetype cursor);
     static void selectionChanged(TEdit *edit, qsizetype start, qsizetype end);

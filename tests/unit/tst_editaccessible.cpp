@@ -4,19 +4,68 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
-#include <QtTest/qtestaccessible.h>
-
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#include <private/qguiapplication_p.h>
 
 #include <memory>
 
+#include "Accessibility.h"
 #include "ClassicLook.h"
 #include "TEdit.h"
 #include "Unit1.h"
 
 namespace {
+// An announcement as heard: its kind, where, the caret, and the texts or selection it carries.
+struct Heard {
+    QAccessible::Event type;
+    int position = -1;
+    int cursor = -1;
+    QString removed{};
+    QString inserted{};
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    bool operator==(const Heard &) const = default;
+};
+
+QList<Heard> heard;
+
+void listen(QAccessibleEvent *event)
+{
+    Heard h{event->type()};
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        auto *e = static_cast<QAccessibleTextInsertEvent *>(event);
+        h.position = e->changePosition();
+        h.inserted = e->textInserted();
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        auto *e = static_cast<QAccessibleTextRemoveEvent *>(event);
+        h.position = e->changePosition();
+        h.removed = e->textRemoved();
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        auto *e = static_cast<QAccessibleTextUpdateEvent *>(event);
+        h.position = e->changePosition();
+        h.removed = e->textRemoved();
+        h.inserted = e->textInserted();
+        break;
+    }
+    case QAccessible::TextCaretMoved:
+        h.cursor = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
+        break;
+    case QAccessible::TextSelectionChanged: {
+        auto *e = static_cast<QAccessibleTextSelectionEvent *>(event);
+        h.cursor = e->cursorPosition();
+        h.selectionStart = e->selectionStart();
+        h.selectionEnd = e->selectionEnd();
+        break;
+    }
+    default:
+        return;
+    }
+    heard.append(h);
+}
+
 // Types text letter by letter, as a keyboard would.
 void typeText(QWidget *widget, const QString &text)
 {
@@ -48,13 +97,8 @@ private:
 void tst_EditAccessible::initTestCase()
 {
     ClassicLook::apply(*qApp);
-    // As when a screen reader is listening: events are recorded instead of sent on.
-    QTestAccessibility::initialize();
-    QPlatformAccessibility *accessibility =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (!accessibility)
-        QSKIP("no accessibility on this platform");
-    accessibility->setActive(true);
+    // As a screen reader would, hear every announcement.
+    Accessibility::setObserver(&listen);
 }
 
 void tst_EditAccessible::init()
@@ -62,13 +106,13 @@ void tst_EditAccessible::init()
     m_form = std::make_unique<TForm1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTestAccessibility::clearEvents();
+    heard.clear();
 }
 
 void tst_EditAccessible::cleanup()
 {
     m_form.reset();
-    QTestAccessibility::clearEvents();
+    heard.clear();
 }
 
 QAccessibleTextInterface *tst_EditAccessible::textOf(TEdit *edit) const
@@ -158,33 +202,34 @@ void tst_EditAccessible::editsAreAnnounced()
 {
     TEdit *edit = m_form->Edit1;
     edit->setFocus(Qt::MouseFocusReason);
-    QTestAccessibility::clearEvents();
+    heard.clear();
 
     typeText(edit, u"да"_qs);
-    QAccessibleTextInsertEvent typed(edit, 0, u"д"_qs);
-    typed.setCursorPosition(1);
-    QVERIFY(QTestAccessibility::containsEvent(&typed));
-    QAccessibleTextCursorEvent moved(edit, 2);
-    QVERIFY(QTestAccessibility::containsEvent(&moved));
+    QVERIFY(heard.contains(Heard{QAccessible::TextInserted, 0, -1, {}, u"д"_qs}));
+    QVERIFY(heard.contains(Heard{QAccessible::TextInserted, 1, -1, {}, u"а"_qs}));
+    QCOMPARE(heard.last(), (Heard{QAccessible::TextCaretMoved, -1, 2}));
 
-    QTestAccessibility::clearEvents();
+    heard.clear();
     QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
-    QAccessibleTextSelectionEvent selected(edit, 1, 2);
-    selected.setCursorPosition(1);
-    QVERIFY(QTestAccessibility::containsEvent(&selected));
+    QCOMPARE(heard, (QList<Heard>{{QAccessible::TextSelectionChanged, -1, 1, {}, {}, 1, 2},
+                                  {QAccessible::TextCaretMoved, -1, 1}}));
 
-    QTestAccessibility::clearEvents();
+    heard.clear();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QAccessibleTextRemoveEvent removed(edit, 1, u"а"_qs);
-    removed.setCursorPosition(1);
-    QVERIFY(QTestAccessibility::containsEvent(&removed));
+    QVERIFY(heard.contains(Heard{QAccessible::TextRemoved, 1, -1, u"а"_qs}));
+    QVERIFY(heard.contains(Heard{QAccessible::TextSelectionChanged, -1, 1, {}, {}, -1, -1}));
 
-    QTestAccessibility::clearEvents();
+    heard.clear();
     edit->selectAll();
     typeText(edit, u"x"_qs);
-    QAccessibleTextUpdateEvent replaced(edit, 0, u"д"_qs, u"x"_qs);
-    replaced.setCursorPosition(1);
-    QVERIFY(QTestAccessibility::containsEvent(&replaced));
+    QVERIFY(heard.contains(Heard{QAccessible::TextUpdated, 0, -1, u"д"_qs, u"x"_qs}));
+
+    // Nobody listening, nothing is said.
+    Accessibility::setObserver(nullptr);
+    heard.clear();
+    typeText(edit, u"y"_qs);
+    QVERIFY(heard.isEmpty());
+    Accessibility::setObserver(&listen);
 }
 
 QTEST_MAIN(tst_EditAccessible)

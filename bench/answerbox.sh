@@ -21,8 +21,14 @@ for name in $payloads; do
         sleep 0.05
     done
     [ -n "$win" ] || { echo "$name: no window" >&2; kill "$pid"; exit 1; }
-    xdotool windowactivate --sync "$win" 2>/dev/null || true
-    sleep 0.5
+    # The figures start once the window is the active one, so that the first click and keys
+    # reach the answer box.
+    for _ in $(seq 100); do
+        xdotool windowactivate "$win" 2>/dev/null || true
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ] && break
+        sleep 0.05
+    done
+    sleep 0.3
     # xclip owns the clipboard until the box takes it over with its copy; the figures start
     # once xclip offers the text.
     xclip -quiet -selection clipboard -target UTF8_STRING -in <"$file" >/dev/null 2>&1 &

@@ -41,13 +41,21 @@ sleep 0.3
 box_x=504 box_y=360 button_x=788 button_y=621
 
 # A million Cyrillic letters and blanks, a combining mark and a right-to-left word among them.
-perl -CS -Mutf8 -e 'my $s = ""; $s .= "таблица \x{5e9}\x{5dc}\x{5d5}\x{5dd} и\x{306} " while length($s) < 1_000_000;
-             print substr($s, 0, 1_000_000)' >"$E2E_WORK/pasted"
-xclip -selection clipboard -target UTF8_STRING -in <"$E2E_WORK/pasted"
+perl -CS -Mutf8 -e 'my $p = "таблица \x{5e9}\x{5dc}\x{5d5}\x{5dd} и\x{306} ";
+                   print substr($p x (1_000_000 / length($p) + 1), 0, 1_000_000)' >"$E2E_WORK/pasted"
+xclip -quiet -selection clipboard -target UTF8_STRING -in <"$E2E_WORK/pasted" >/dev/null 2>&1 &
+xclip_pid=$!
+for _ in $(seq 100); do
+    xclip -selection clipboard -target TARGETS -out 2>/dev/null | grep -q UTF8_STRING && break
+    sleep 0.05
+done
 xdotool mousemove "$box_x" "$box_y" click 1
 xdotool key ctrl+v
 xdotool mousemove "$button_x" "$button_y" click 1
 wait_verdict 115 135
+# From here on the clipboard can only hold what the box puts there.
+kill "$xclip_pid" 2>/dev/null || true
+wait "$xclip_pid" 2>/dev/null || true
 
 xdotool mousemove "$box_x" "$box_y" click 1
 xdotool key ctrl+a ctrl+c

@@ -305,8 +305,8 @@ qsizetype TEdit::positionAt(const QPoint &point) const
 
 void TEdit::scrollTo(qsizetype position)
 {
-    m_view->follow(position);
-    m_viewDirty = false;
+    view();
+    m_view->scrollTo(position);
     update();
 }
 

@@ -115,7 +115,10 @@ bool TextView::covers(qreal pixels) const
 
 void TextView::scrollTo(qsizetype position)
 {
+    // Scrolled as the caret would be, but the caret stays where it is.
+    const qsizetype caret = m_cursor;
     follow(position);
+    m_cursor = caret;
 }
 
 void TextView::anchorRight(qsizetype position)

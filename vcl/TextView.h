@@ -33,6 +33,7 @@ public:
     void setPreedit(const QString &preedit, qsizetype at, int preeditCursor);
     // Scrolls as little as needed for the caret at `cursor` to show.
     void follow(qsizetype cursor);
+    // Scrolls as little as needed for `position` to show, leaving the caret where it is.
     void scrollTo(qsizetype position);
 
     // The x of a text position (its caret place), relative to the left of the visible stretch;

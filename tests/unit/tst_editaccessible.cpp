@@ -172,6 +172,15 @@ void tst_EditAccessible::readsAHugeTextPieceByPiece()
     QVERIFY2(sentence.size() <= piece.size(), qPrintable(sentence.left(80)));
     QVERIFY(start <= middle && middle < end);
     QCOMPARE(iface->textAtOffset(middle, QAccessible::LineBoundary, &start, &end).size(), n);
+
+    // The end can be brought into sight without moving the caret; then it has a place on screen.
+    m_form->Edit1->setCursorPosition(0);
+    QVERIFY(iface->characterRect(n - 1).isEmpty());
+    iface->scrollToSubstring(n - 7, n);
+    QCOMPARE(iface->cursorPosition(), 0);
+    const QRect last = iface->characterRect(n - 1);
+    QVERIFY(!last.isEmpty());
+    QCOMPARE(iface->offsetAtPoint(last.center() - QPoint(last.width() / 4, 0)), n - 1);
 }
 
 void tst_EditAccessible::caretAndSelection()

@@ -289,6 +289,9 @@ int measure(Window win, pid_t pid)
     const int editX = 16 + 288 + 200, editY = 56 + 29 + 256 + 18;
     const int buttonX = 16 + 712 + 60, buttonY = 56 + 29 + 512 + 24;
 
+    // Twice, as a user would when the first click only brings the window forward.
+    probe.settle([&] { probe.click(editX, editY); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     probe.settle([&] { probe.click(editX, editY); });
     const double paste = probe.settle([&] { probe.key(XK_v, false, true); });
     Series verdict;

@@ -15,6 +15,7 @@
 
 #include "ClassicLook.h"
 #include "TEdit.h"
+#include "Typing.h"
 #include "TLabel.h"
 
 namespace {
@@ -38,13 +39,6 @@ protected:
         }
     }
 };
-
-// Types Cyrillic text letter by letter, as a keyboard would.
-void typeText(QWidget *widget, const QString &text)
-{
-    for (QChar letter : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-}
 } // namespace
 
 class tst_Edit : public QObject

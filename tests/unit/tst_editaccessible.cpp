@@ -10,6 +10,7 @@
 #include "Accessibility.h"
 #include "ClassicLook.h"
 #include "TEdit.h"
+#include "Typing.h"
 #include "Unit1.h"
 
 namespace {
@@ -64,13 +65,6 @@ void listen(QAccessibleEvent *event)
         return;
     }
     heard.append(h);
-}
-
-// Types text letter by letter, as a keyboard would.
-void typeText(QWidget *widget, const QString &text)
-{
-    for (QChar letter : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
 }
 } // namespace
 

@@ -2,8 +2,9 @@
 # screen-reader.py PID STEP...
 # Works the program of process PID over AT-SPI, the way a screen reader does: it reads the
 # accessibility tree and acts through it, never through the mouse or the keyboard. Steps:
-#   tree     the window's tree: the close picture, the six page tabs with their panels, page 1
-#            selected, and nothing for the background picture
+#   tree     the window's tree: the close picture, the six page tabs with their panels, each
+#            answer box named by its page, page 1 selected, and nothing for the background
+#            picture
 #   answer4  select page 4 through its tab, press its answer button with the answer box left
 #            empty, and hear the verdict label announce "неправильно"
 #   close    press the close picture
@@ -112,7 +113,13 @@ def step_tree(frame):
             expected.insert(2, "push button")
         if roles != expected:
             fail(f"page {name} holds {roles}")
-    print("ok: the tree: «Закрыть», six page tabs with their panels, «Ребус1» selected")
+        # The answer box is known by its page's caption and can be edited.
+        (answer_box,) = [c for c in children(panel_of(tab)) if c.getRole() == pyatspi.ROLE_TEXT]
+        if answer_box.name != name or not has(answer_box, pyatspi.STATE_EDITABLE):
+            fail(f"the answer box of page {name} is {describe(answer_box)}, "
+                 f"editable: {has(answer_box, pyatspi.STATE_EDITABLE)}")
+    print("ok: the tree: «Закрыть», six page tabs with their panels and named answer boxes, "
+          "«Ребус1» selected")
 
 
 def step_answer4(frame):

@@ -65,10 +65,11 @@ open_box start
 close_box
 
 # Ctrl+Tab leaves page 6 for page 1, and the focus that was on the result button goes to page 1's
-# answer box. Cyrillic letters each need a keymap change, hence the slow typing.
+# answer box. Cyrillic letters each need a keymap change, hence the slow typing; xdotool reads
+# the text through the locale, so it gets a UTF-8 one whatever the caller's.
 xdotool key ctrl+Tab
 sleep 0.3
-xdotool type --delay 150 'таблица'
+LC_ALL=C.UTF-8 xdotool type --delay 150 'таблица'
 sleep 0.3
 xdotool key Tab
 sleep 0.2

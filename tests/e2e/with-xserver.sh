@@ -8,13 +8,15 @@
 set -euo pipefail
 script=$1; shift
 export REBUS=$1; shift
+# The tools here read UTF-8 text (the scripts, openbox's configuration) and get a UTF-8 locale
+# for it, whatever the caller's, even none; the program and the scripts keep the caller's.
 # A script may set NO_WM and XVFB_DPI for itself with lines such as "# with-xserver: XVFB_DPI=120".
 while IFS='=' read -r name value; do
     case $name in
         NO_WM) NO_WM=$value ;;
         XVFB_DPI) XVFB_DPI=$value ;;
     esac
-done < <(sed -n 's/^# with-xserver: \([A-Z_]*=[0-9A-Za-z]*\)$/\1/p' "$script")
+done < <(LC_ALL=C.UTF-8 sed -n 's/^# with-xserver: \([A-Z_]*=[0-9A-Za-z]*\)$/\1/p' "$script")
 
 work=$(mktemp -d)
 cleanup() {
@@ -44,7 +46,8 @@ fi
 if [ -z "${NO_WM:-}" ]; then
     # The stock configuration, less the menus that a click on the bare desktop opens: a stray
     # click of a test must not start other programs.
-    perl -0pe 's{<context name="Root">.*?</context>}{}gs' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+    LC_ALL=C.UTF-8 perl -0pe 's{<context name="Root">.*?</context>}{}gs' /etc/xdg/openbox/rc.xml \
+        >"$work/rc.xml"
     openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
     wm_pid=$!
     for _ in $(seq 100); do

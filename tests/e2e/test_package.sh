@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package built from this build tree: unpacked into a scratch root it holds the
-# program, its launcher entry, its icons and its AppStream data, it depends on what the program
-# needs at run time, and the program it holds opens a window whose class is the launcher entry's.
+# The Debian package built from this build tree: lintian finds nothing in it; unpacked into a
+# scratch root it holds the program, its launcher entry, its icons, its AppStream data, its
+# manual pages and its licence, it depends on what the program needs at run time, and the program
+# it holds opens a window whose class is the launcher entry's.
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -17,16 +18,26 @@ deb=$(find "$out" -maxdepth 1 -name 'rebus_*.deb')
 [ -n "$deb" ] && [ "$(printf '%s\n' "$deb" | wc -l)" -eq 1 ] || fail "expected one rebus_*.deb, found: $deb"
 dpkg-deb -x "$deb" "$root"
 
-# The files: exactly these, apart from documentation.
+# Lintian, Debian's own package checker, has nothing to say about it, at any level.
+lintian --display-info --pedantic --fail-on none "$deb" >"$E2E_WORK/lintian.txt" 2>"$E2E_WORK/lintian.log" ||
+    { cat "$E2E_WORK/lintian.log" >&2; fail "lintian could not check the package"; }
+[ ! -s "$E2E_WORK/lintian.txt" ] || fail "lintian reports:
+$(cat "$E2E_WORK/lintian.txt")"
+
+# The files: exactly these.
 expected="usr/bin/rebus
 usr/share/applications/rebus.desktop
+usr/share/doc/rebus/changelog.gz
+usr/share/doc/rebus/copyright
 usr/share/icons/hicolor/128x128/apps/rebus.png
 usr/share/icons/hicolor/256x256/apps/rebus.png
 usr/share/icons/hicolor/32x32/apps/rebus.png
 usr/share/icons/hicolor/48x48/apps/rebus.png
 usr/share/icons/hicolor/64x64/apps/rebus.png
+usr/share/man/man1/rebus.1.gz
+usr/share/man/ru/man1/rebus.1.gz
 usr/share/metainfo/rebus.metainfo.xml"
-actual=$(cd "$root" && find . -type f -printf '%P\n' | grep -v '^usr/share/doc/' | LC_ALL=C sort)
+actual=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || fail "file list differs:
 $(diff <(echo "$expected") <(echo "$actual") || true)"
 
@@ -46,7 +57,7 @@ differing=$(compare -metric AE "$ico" "$root/usr/share/icons/hicolor/32x32/apps/
 
 desktop=$root/usr/share/applications/rebus.desktop
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
-entry() { sed -n "s/^$1=//p" "$desktop"; }
+entry() { LC_ALL=C.UTF-8 sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = rebus ] || fail "Exec is '$(entry Exec)'"
 [ "$(entry Icon)" = rebus ] || fail "Icon is '$(entry Icon)'"
 grep -q '<launchable type="desktop-id">rebus.desktop</launchable>' \

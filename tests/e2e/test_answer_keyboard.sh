@@ -21,7 +21,7 @@ open_box() {
     [ -n "$msg" ] || fail "no result box"
     sleep 0.3
     title=$(xdotool getwindowname "$msg")
-    [ "$title" = "rebus" ] || fail "the result box's title is «$title»"
+    [ "$title" = "rebus" ] || fail "the result box's title is «${title}»"
     import -window "$msg" "$E2E_WORK/$1-box.png"
     # The text is the only thing in the upper half of the box.
     local h
@@ -103,5 +103,5 @@ reads_total_1 "$E2E_WORK/total.png" "$E2E_WORK/start.png"
 close_box
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended with the box"
-echo "ok: «правильно» ($box); «Всего:1» in a box titled «$title» ($same pixels off, $other for the"\
+echo "ok: «правильно» ($box); «Всего:1» in a box titled «${title}» ($same pixels off, $other for the"\
     "start's box), closed by Enter"

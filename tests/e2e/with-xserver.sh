@@ -39,6 +39,10 @@ done
 [ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
+# fontconfig picks the stand-in for a missing font family by the locale's language (under a
+# Chinese locale, a Chinese face for "MS Sans Serif" and the system font); the program draws
+# here as under a Russian locale, whatever the caller's.
+export FC_LANG=ru
 if [ -n "${XVFB_DPI:-}" ]; then
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$XVFB_DPI")"
 fi

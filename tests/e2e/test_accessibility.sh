@@ -21,7 +21,8 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
 
 start_program
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-client() { /usr/bin/python3 "$here/screen-reader.py" "$pid" "$@"; }
+# The client prints Cyrillic text, so it gets a UTF-8 locale whatever the caller's.
+client() { LC_ALL=C.UTF-8 /usr/bin/python3 "$here/screen-reader.py" "$pid" "$@"; }
 
 client tree answer4
 shot answered

@@ -34,6 +34,7 @@ usr/share/icons/hicolor/256x256/apps/rebus.png
 usr/share/icons/hicolor/32x32/apps/rebus.png
 usr/share/icons/hicolor/48x48/apps/rebus.png
 usr/share/icons/hicolor/64x64/apps/rebus.png
+usr/share/lintian/overrides/rebus
 usr/share/man/man1/rebus.1.gz
 usr/share/man/ru/man1/rebus.1.gz
 usr/share/metainfo/rebus.metainfo.xml"

@@ -19,7 +19,7 @@ open_box() {
     [ -n "$box" ] || fail "no result box"
     local title
     title=$(node "$box" | jq -r .name)
-    [ "$title" = rebus ] || fail "the result box's caption is «$title»"
+    [ "$title" = rebus ] || fail "the result box's caption is «${title}»"
     park_pointer
     # The text is the only thing in the upper half of the box.
     read -r bx by < <(position "$box")

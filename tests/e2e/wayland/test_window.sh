@@ -11,8 +11,8 @@ start_program
 [ "$(window_size)" = 898x698 ] || fail "window size $(window_size)"
 read -r title app_id border rect < <(node |
     jq -r '"\(.name) \(.app_id) \(.border) \(.rect.width)x\(.rect.height)"')
-[ "$title" = rebus ] || fail "title «$title»"
-[ "$app_id" = rebus ] || fail "app_id «$app_id»"
+[ "$title" = rebus ] || fail "title «${title}»"
+[ "$app_id" = rebus ] || fail "app_id «${app_id}»"
 [ "$border" = csd ] && [ "$rect" = 898x698 ] || fail "a frame around the window: $border, $rect"
 [ "$(windows | wc -l)" = 1 ] || fail "more than one window: $(windows)"
 

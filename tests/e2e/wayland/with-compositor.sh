@@ -57,6 +57,8 @@ fi
 
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/.config \
     XDG_CACHE_HOME=$work/home/.cache
+# Fonts are matched for Russian whatever the caller's locale, as under X (see with-xserver.sh).
+export FC_LANG=ru
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$HOME" "$work/shots"
 [ -n "$E2E_USER" ] && chown "$E2E_USER" "$XDG_RUNTIME_DIR" "$HOME" "$work/shots"

@@ -41,8 +41,8 @@ sleep 0.3
 box_x=504 box_y=360 button_x=788 button_y=621
 
 # A million Cyrillic letters and blanks, a combining mark and a right-to-left word among them.
-perl -CS -Mutf8 -e 'my $p = "таблица \x{5e9}\x{5dc}\x{5d5}\x{5dd} и\x{306} ";
-                   print substr($p x (1_000_000 / length($p) + 1), 0, 1_000_000)' >"$E2E_WORK/pasted"
+LC_ALL=C.UTF-8 perl -CS -Mutf8 -e 'my $p = "таблица \x{5e9}\x{5dc}\x{5d5}\x{5dd} и\x{306} ";
+                                  print substr($p x (1_000_000 / length($p) + 1), 0, 1_000_000)' >"$E2E_WORK/pasted"
 xclip -quiet -selection clipboard -target UTF8_STRING -in <"$E2E_WORK/pasted" >/dev/null 2>&1 &
 xclip_pid=$!
 for _ in $(seq 100); do
@@ -63,9 +63,10 @@ wait_clipboard clipboard "$E2E_WORK/pasted"
 wait_clipboard primary "$E2E_WORK/pasted"
 
 # Still an answer box: the whole text goes, the right word comes, and it is judged right.
+# xdotool reads the text it types through the locale, so it gets a UTF-8 one.
 xdotool key Delete
 sleep 0.2
-xdotool type --delay 150 'таблица'
+LC_ALL=C.UTF-8 xdotool type --delay 150 'таблица'
 xdotool mousemove "$button_x" "$button_y" click 1
 wait_verdict 90 110
 

@@ -1,33 +1,50 @@
 #!/usr/bin/env bash
-# Run by scripts/bench.sh inside a private X server: times the quiz and the empty-window baseline
-# from exec to their first painted frame, and measures their peak memory.
+# Run by scripts/bench.sh inside a private X server: times the quiz and its two peers from exec to
+# their first complete frame, in turn, once with the fonts installed on this machine and, when
+# BENCH_FONTS names a fontconfig file, once more with that font set, and prints one table.
+#   BENCH_RUNS    runs of each program for each font set (default 15)
+#   BENCH_FONTS   a fontconfig file that adds a large font set (see scripts/bench.sh)
+#   BENCH_BEFORE  another build of the quiz to time alongside, for a before-and-after table
 set -euo pipefail
-program=$REBUS
-baseline=$(dirname "$REBUS")/baseline-firstpaint
-text_baseline=$(dirname "$REBUS")/baseline-text-firstpaint
-runs=${BENCH_RUNS:-60}
+bench=$(dirname "$REBUS")/bench
+runs=${BENCH_RUNS:-15}
+# Qt wants a private runtime folder; without one it warns on every start.
+export XDG_RUNTIME_DIR=$E2E_WORK/runtime
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
-hyperfine -N --warmup 5 --runs "$runs" --export-csv "$E2E_WORK/startup.csv" \
-    -n baseline "$baseline" -n text-baseline "$text_baseline" -n rebus "$program"
+programs=(empty="$bench/peer-empty" text="$bench/peer-text")
+[ -n "${BENCH_BEFORE:-}" ] && programs+=(before="$BENCH_BEFORE")
+programs+=(rebus="$REBUS")
 
-# Median of ten peak resident set sizes, in kB.
-peak_rss() {
-    for _ in $(seq 10); do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -n1; done |
-        sort -n | sed -n 5p
+# row LABEL: one line of the table for the fonts that fontconfig sees now.
+row() {
+    local faces figures
+    faces=$(fc-list | wc -l)
+    figures=$("$bench/firstframe" --runs "$runs" "${programs[@]}")
+    awk -v faces="$faces" -v label="$1" -v before="${BENCH_BEFORE:+1}" '
+        { ms[$1] = $2; mb[$1] = $5 / 1024 }
+        END {
+            printf "| %d (%s) | %.1f ms | %.1f ms |", faces, label, ms["empty"], ms["text"]
+            if (before)
+                printf " %.1f ms (%.2f x) |", ms["before"], ms["before"] / ms["text"]
+            printf " %.1f ms | %.2f x |", ms["rebus"], ms["rebus"] / ms["text"]
+            printf " %.1f MB | %.1f MB |", mb["empty"], mb["text"]
+            if (before)
+                printf " %.1f MB (%+.1f MB) |", mb["before"], mb["before"] - mb["text"]
+            printf " %.1f MB (%+.1f MB) |\n", mb["rebus"], mb["rebus"] - mb["text"]
+        }' <<<"$figures"
 }
-base_kb=$(peak_rss "$baseline")
-text_kb=$(peak_rss "$text_baseline")
-rebus_kb=$(peak_rss "$program")
 
-awk -F, -v base_kb="$base_kb" -v text_kb="$text_kb" -v rebus_kb="$rebus_kb" '
-    NR > 1 { median[$1] = $4 }
-    END {
-        printf "start-up median: baseline %.1f ms, rebus %.1f ms, ratio %.3f\n",
-            median["baseline"] * 1000, median["rebus"] * 1000, median["rebus"] / median["baseline"]
-        printf "start-up median: empty window with one line of text %.1f ms, rebus ratio to it %.3f\n",
-            median["text-baseline"] * 1000, median["rebus"] / median["text-baseline"]
-        printf "peak memory: baseline %.1f MB, rebus %.1f MB, difference %.1f MB\n",
-            base_kb / 1024, rebus_kb / 1024, (rebus_kb - base_kb) / 1024
-        printf "peak memory: empty window with one line of text %.1f MB, rebus difference to it %.1f MB\n",
-            text_kb / 1024, (rebus_kb - text_kb) / 1024
-    }' "$E2E_WORK/startup.csv"
+echo "Start-up to the first complete frame (medians of $runs runs each) and peak memory:"
+echo
+if [ -n "${BENCH_BEFORE:-}" ]; then
+    echo "| font faces | empty window | window + one line of text | rebus before | rebus | rebus / text | peak: empty | peak: text | peak: rebus before | peak: rebus |"
+    echo "|---|---|---|---|---|---|---|---|---|---|"
+else
+    echo "| font faces | empty window | window + one line of text | rebus | rebus / text | peak: empty | peak: text | peak: rebus |"
+    echo "|---|---|---|---|---|---|---|---|"
+fi
+row "this machine's"
+if [ -n "${BENCH_FONTS:-}" ]; then
+    FONTCONFIG_FILE=$BENCH_FONTS row "with the large set"
+fi

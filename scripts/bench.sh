@@ -1,11 +1,70 @@
 #!/usr/bin/env bash
-# Builds the project and prints its benchmark figures: start-up to the first frame against an
-# empty Qt window (in a private Xvfb), and the micro-benchmarks.
+# Builds the project and prints its benchmark figures: start-up to the first complete frame of the
+# quiz and of two peers (in a private Xvfb with openbox), then the micro-benchmarks.
+#   scripts/bench.sh [--many-fonts] [--before PROGRAM] [--runs N]
+#     --many-fonts      also time with a large font set added (about 2 000 faces: Debian's Noto,
+#                       Noto CJK, Liberation and FreeFont packages). The packages are fetched
+#                       with apt-get download and unpacked under build/bench-fonts, and only a
+#                       private fontconfig file there names them: nothing is installed.
+#     --before PROGRAM  time another build of the quiz alongside, e.g. one of an older revision
+#     --runs N          runs of each program for each font set (default 15)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" time
+many_fonts=
+before=
+runs=15
+while [ $# -gt 0 ]; do
+    case $1 in
+        --many-fonts) many_fonts=1 ;;
+        --before) before=$(realpath "${2:?--before needs a program}"); shift ;;
+        --runs) runs=${2:?--runs needs a number}; shift ;;
+        *) echo "usage: $0 [--many-fonts] [--before PROGRAM] [--runs N]" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build_tree
-"$ROOT/tests/e2e/with-xserver.sh" "$ROOT/bench/startup.sh" "$BUILD_DIR/bench/rebus-firstpaint"
+
+FONT_PACKAGES=(fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-liberation2 fonts-freefont-ttf)
+
+# private_fonts DIR: unpacks the large font set into DIR (once) and prints its fontconfig file.
+private_fonts() {
+    local dir=$1 deb
+    if [ ! -f "$dir/fonts.conf" ]; then
+        echo "Fetching the large font set into $dir (about 150 MB, once)" >&2
+        rm -rf "$dir"
+        mkdir -p "$dir/debs" "$dir/root" "$dir/cache"
+        (cd "$dir/debs" && apt-get download -q "${FONT_PACKAGES[@]}" >&2) || {
+            echo "apt-get download failed; 'sudo apt-get update' may help" >&2
+            exit 1
+        }
+        for deb in "$dir"/debs/*.deb; do
+            dpkg-deb -x "$deb" "$dir/root"
+        done
+        # The system's own configuration, the unpacked fonts on top, and a cache of their own.
+        cat >"$dir/fonts.conf.new" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>$dir/cache</cachedir>
+  <include ignore_missing="no">/etc/fonts/fonts.conf</include>
+  <dir>$dir/root/usr/share/fonts</dir>
+</fontconfig>
+EOF
+        FONTCONFIG_FILE="$dir/fonts.conf.new" fc-cache "$dir/root/usr/share/fonts"
+        mv "$dir/fonts.conf.new" "$dir/fonts.conf"
+    fi
+    echo "$dir/fonts.conf"
+}
+
+if [ -n "$many_fonts" ]; then
+    BENCH_FONTS=$(private_fonts "$BUILD_DIR/bench-fonts")
+    export BENCH_FONTS
+fi
+export BENCH_RUNS=$runs BENCH_BEFORE=$before
+"$ROOT/tests/e2e/with-xserver.sh" "$ROOT/bench/startup.sh" "$BUILD_DIR/rebus"
+echo
 "$BUILD_DIR/bench/bench_judge" --benchmark_min_time=0.2
 for b in "$BUILD_DIR"/bench/bench_*; do
     [ "$b" = "$BUILD_DIR/bench/bench_judge" ] || "$b" --benchmark_min_time=0.2

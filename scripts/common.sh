@@ -11,7 +11,7 @@ BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev qt6-qpa-plugins libxcb1-dev
     libx11-dev libxtst-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-res0-dev
     fonts-urw-base35 fonts-dejavu-core
 )
 # What the tests need beyond that: an X server, a window manager and the tools that drive them;
@@ -20,7 +20,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool x11-utils imagemagick
     sway grim jq qt6-wayland libwayland-dev libxkbcommon-dev
-    desktop-file-utils appstream dpkg-dev fakeroot file lintian hyperfine valgrind time xclip
+    desktop-file-utils appstream dpkg-dev fakeroot file lintian hyperfine valgrind xclip
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 

@@ -84,6 +84,22 @@ TBitmap::View TBitmap::view(const QString &path)
     return viewBmp(resource.data(), resource.size());
 }
 
+QImage TBitmap::screenCopy(const QString &path)
+{
+    if (!path.endsWith(QLatin1String(".bmp")))
+        return {};
+    const View bmp = view(path);
+    if (bmp.isNull())
+        return {};
+    const QResource copy(path.chopped(4) + QLatin1String(".rgb32"));
+    const qsizetype stride = qsizetype(bmp.width) * 4;
+    if (!copy.isValid() || copy.compressionAlgorithm() != QResource::NoCompression
+        || copy.size() != stride * bmp.height
+        || reinterpret_cast<quintptr>(copy.data()) % alignof(quint32) != 0)
+        return {};
+    return QImage(copy.data(), bmp.width, bmp.height, stride, QImage::Format_RGB32);
+}
+
 QImage TBitmap::fromBmp(const uchar *data, qsizetype size)
 {
     const View v = viewBmp(data, size);

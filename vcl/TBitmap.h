@@ -27,6 +27,10 @@ public:
     };
 
     static QImage load(const QString &path);
+    // A BMP in the resources as the painter takes it, wrapped where it lies with no copy: the
+    // build puts its pixels in Qt's RGB32 layout beside it, as NAME.rgb32 for NAME.bmp. A null
+    // image when there is no such copy or it does not fit the BMP.
+    static QImage screenCopy(const QString &path);
     // A view of a BMP held uncompressed in the resources; a null view for anything else.
     static View view(const QString &path);
     static View viewBmp(const uchar *data, qsizetype size);

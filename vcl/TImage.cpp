@@ -95,8 +95,8 @@ QObject *TImage::mouseReceiver(QObject *receiver, const QEvent *event)
 void TImage::setPicture(const QString &path)
 {
     m_path = path;
-    m_view = {};
-    m_viewed = false;
+    m_screen = QImage();
+    m_screenChecked = false;
     m_image = QImage();
     m_decoded = false;
     update();
@@ -111,26 +111,19 @@ const QImage &TImage::image() const
     return m_image;
 }
 
-void TImage::paintEvent(QPaintEvent *event)
+void TImage::paintEvent(QPaintEvent *)
 {
-    if (!m_viewed) {
-        m_view = TBitmap::view(m_path);
-        m_viewed = true;
+    if (!m_screenChecked) {
+        m_screen = TBitmap::screenCopy(m_path);
+        m_screenChecked = true;
     }
+    // One call, clipped to what needs painting and to the control's box.
+    const QImage &picture = m_screen.isNull() ? image() : m_screen;
+    if (picture.isNull())
+        return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (!m_view.isNull()) {
-        // Only the rows asked for, each cut at the control's right edge.
-        const QRect area = event->rect();
-        const int last = qMin(area.bottom(), qMin(height(), m_view.height) - 1);
-        QImage scratch;
-        for (int y = qMax(area.top(), 0); y <= last; ++y)
-            painter.drawImage(0, y, m_view.drawableRow(y, width(), scratch));
-        return;
-    }
-    const QImage &picture = image();
-    if (!picture.isNull())
-        painter.drawImage(0, 0, picture);
+    painter.drawImage(QPoint(0, 0), picture, rect());
 }
 
 // Event coordinates are taken from the pointer's screen position and the window's position as

@@ -25,8 +25,9 @@
 class TImage : public QWidget
 {
     Q_OBJECT
-    // The picture, by resource path. A BMP in the resources is drawn from there as it lies;
-    // anything else is decoded when first drawn.
+    // The picture, by resource path. A BMP in the resources with a build-time copy in the
+    // painter's layout is drawn from that copy where it lies; anything else is decoded when
+    // first drawn.
     Q_PROPERTY(QString Picture READ picture WRITE setPicture)
 
 public:
@@ -68,8 +69,8 @@ private:
     QPoint localPoint(const QMouseEvent *event) const;
 
     QString m_path;
-    TBitmap::View m_view;
-    bool m_viewed = false;
+    QImage m_screen; // the picture as the painter takes it, where the program's data holds it
+    bool m_screenChecked = false;
     mutable QImage m_image;
     mutable bool m_decoded = false;
     bool m_captured = false;

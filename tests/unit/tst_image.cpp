@@ -90,7 +90,8 @@ void ImageTest::bmpFixtures()
     QVERIFY(!image.hasAlphaChannel());
 }
 
-// Our reader and Qt's agree on every pixel of every picture of the program.
+// Our reader, Qt's and the build-time copy in the painter's layout agree on every pixel of every
+// picture of the program.
 void ImageTest::programPictures_data()
 {
     QTest::addColumn<QString>("path");
@@ -113,6 +114,11 @@ void ImageTest::programPictures()
     QCOMPARE(ours.size(), size);
     QCOMPARE(ours, QImage(path).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(TBitmap::load(path), ours);
+
+    // The copy the controls draw from has the same pixels and is the program's data itself.
+    const QImage screen = TBitmap::screenCopy(path);
+    QCOMPARE(screen, ours);
+    QCOMPARE(screen.constBits(), QResource(path.chopped(4) + u".rgb32"_qs).data());
 }
 
 void ImageTest::icon()

@@ -331,14 +331,14 @@ void TPageControl::childEvent(QChildEvent *event)
     QWidget::childEvent(event);
 }
 
-void TPageControl::focusInEvent(QFocusEvent *event)
+// Only the focus rectangle inside the active button comes or goes: the rest of the control and
+// the page in front of it stay as they are.
+void TPageControl::focusInEvent(QFocusEvent *)
 {
-    update();
-    QWidget::focusInEvent(event);
+    update(buttonRect(m_active));
 }
 
-void TPageControl::focusOutEvent(QFocusEvent *event)
+void TPageControl::focusOutEvent(QFocusEvent *)
 {
-    update();
-    QWidget::focusOutEvent(event);
+    update(buttonRect(m_active));
 }

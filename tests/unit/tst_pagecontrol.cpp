@@ -369,6 +369,21 @@ void tst_PageControl::looks()
     QCOMPARE(dotsOnRow(same), 0);
     m_control->setFocus(Qt::TabFocusReason);
     QVERIFY(dotsOnRow(m_control->grab().toImage().convertToFormat(QImage::Format_RGB32)) > 0);
+
+    // On the screen too: the rectangle comes with the focus and goes with it.
+    auto onScreen = [&] {
+        QTest::qWait(20);
+        const QPoint at = m_control->mapTo(m_window.get(), QPoint(0, 0));
+        return m_window->screen()
+            ->grabWindow(m_window->winId(), at.x(), at.y(), m_control->width(), m_control->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QVERIFY(dotsOnRow(onScreen()) > 0);
+    m_pages[1].edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(dotsOnRow(onScreen()), 0);
+    m_control->setFocus(Qt::TabFocusReason);
+    QVERIFY(dotsOnRow(onScreen()) > 0);
 }
 
 QTEST_MAIN(tst_PageControl)

@@ -111,19 +111,26 @@ const QImage &TImage::image() const
     return m_image;
 }
 
-void TImage::paintEvent(QPaintEvent *)
+void TImage::paintEvent(QPaintEvent *event)
 {
     if (!m_screenChecked) {
         m_screen = TBitmap::screenCopy(m_path);
         m_screenChecked = true;
     }
-    // One call, clipped to what needs painting and to the control's box.
     const QImage &picture = m_screen.isNull() ? image() : m_screen;
     if (picture.isNull())
         return;
+    // Each rectangle that needs painting is a plain copy of rows of the picture, cut at the
+    // control's box.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), picture, rect());
+    for (const QRect &area : event->region()) {
+        const QRect part = area & rect() & picture.rect();
+        if (part.isEmpty())
+            continue;
+        painter.setClipRect(part);
+        painter.drawImage(part.topLeft(), picture, part);
+    }
 }
 
 // Event coordinates are taken from the pointer's screen position and the window's position as

@@ -2,12 +2,12 @@
 # Run by scripts/bench.sh inside a private X server: times the quiz and its two peers from exec to
 # their first complete frame, in turn, once with the fonts installed on this machine and, when
 # BENCH_FONTS names a fontconfig file, once more with that font set, and prints one table.
-#   BENCH_RUNS    runs of each program for each font set (default 15)
+#   BENCH_RUNS    runs of each program for each font set (default 21)
 #   BENCH_FONTS   a fontconfig file that adds a large font set (see scripts/bench.sh)
 #   BENCH_BEFORE  another build of the quiz to time alongside, for a before-and-after table
 set -euo pipefail
 bench=$(dirname "$REBUS")/bench
-runs=${BENCH_RUNS:-15}
+runs=${BENCH_RUNS:-21}
 # Qt wants a private runtime folder; without one it warns on every start.
 export XDG_RUNTIME_DIR=$E2E_WORK/runtime
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
@@ -44,7 +44,7 @@ else
     echo "| font faces | empty window | window + one line of text | rebus | rebus / text | peak: empty | peak: text | peak: rebus |"
     echo "|---|---|---|---|---|---|---|---|"
 fi
-row "this machine's"
+row "this machine's fonts"
 if [ -n "${BENCH_FONTS:-}" ]; then
-    FONTCONFIG_FILE=$BENCH_FONTS row "with the large set"
+    FONTCONFIG_FILE=$BENCH_FONTS row "with the large set added"
 fi

@@ -7,12 +7,12 @@
 #                       with apt-get download and unpacked under build/bench-fonts, and only a
 #                       private fontconfig file there names them: nothing is installed.
 #     --before PROGRAM  time another build of the quiz alongside, e.g. one of an older revision
-#     --runs N          runs of each program for each font set (default 15)
+#     --runs N          runs of each program for each font set (default 21)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 many_fonts=
 before=
-runs=15
+runs=21
 while [ $# -gt 0 ]; do
     case $1 in
         --many-fonts) many_fonts=1 ;;
@@ -32,7 +32,7 @@ FONT_PACKAGES=(fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-liberation2
 private_fonts() {
     local dir=$1 deb
     if [ ! -f "$dir/fonts.conf" ]; then
-        echo "Fetching the large font set into $dir (about 150 MB, once)" >&2
+        echo "Fetching the large font set into $dir (about 150 MB to fetch, 470 MB unpacked; once)" >&2
         rm -rf "$dir"
         mkdir -p "$dir/debs" "$dir/root" "$dir/cache"
         (cd "$dir/debs" && apt-get download -q "${FONT_PACKAGES[@]}" >&2) || {
@@ -42,6 +42,7 @@ private_fonts() {
         for deb in "$dir"/debs/*.deb; do
             dpkg-deb -x "$deb" "$dir/root"
         done
+        rm -rf "$dir/debs"
         # The system's own configuration, the unpacked fonts on top, and a cache of their own.
         cat >"$dir/fonts.conf.new" <<EOF
 <?xml version="1.0"?>

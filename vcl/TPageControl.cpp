@@ -305,10 +305,12 @@ void TPageControl::childEvent(QChildEvent *event)
     // moved here later, and pages that leave or are destroyed.
     if (event->type() == QEvent::ChildPolished || event->type() == QEvent::ChildAdded) {
         if (auto *page = qobject_cast<TTabSheet *>(event->child())) {
+            // Form descriptions may carry a geometry for a page; the page area wins. The
+            // buttons stay as they were measured.
             if (!m_pages.contains(page))
                 insertPage(page);
-            // Form descriptions may carry a geometry for a page; the page area wins.
-            invalidateLayout();
+            else
+                QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
         }
     } else if (event->type() == QEvent::ChildRemoved) {
         const QObject *child = event->child();

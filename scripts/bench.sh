@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
 # Builds the project and prints its benchmark figures: start-up to the first complete frame of the
 # quiz and of two peers (in a private Xvfb with openbox), then the micro-benchmarks.
-#   scripts/bench.sh [--many-fonts] [--before PROGRAM] [--runs N]
+#   scripts/bench.sh [--many-fonts] [--before PROGRAM] [--runs N] [--instructions]
 #     --many-fonts      also time with a large font set added (about 2 000 faces: Debian's Noto,
 #                       Noto CJK, Liberation and FreeFont packages). The packages are fetched
 #                       with apt-get download and unpacked under build/bench-fonts, and only a
 #                       private fontconfig file there names them: nothing is installed.
 #     --before PROGRAM  time another build of the quiz alongside, e.g. one of an older revision
 #     --runs N          runs of each program for each font set (default 21)
+#     --instructions    also count the instructions of each program to its first frame under
+#                       callgrind, and keep the profiles in build/bench-profiles
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 many_fonts=
 before=
 runs=21
+profiles=
 while [ $# -gt 0 ]; do
     case $1 in
         --many-fonts) many_fonts=1 ;;
         --before) before=$(realpath "${2:?--before needs a program}"); shift ;;
         --runs) runs=${2:?--runs needs a number}; shift ;;
-        *) echo "usage: $0 [--many-fonts] [--before PROGRAM] [--runs N]" >&2; exit 2 ;;
+        --instructions) profiles=$BUILD_DIR/bench-profiles ;;
+        *) echo "usage: $0 [--many-fonts] [--before PROGRAM] [--runs N] [--instructions]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -63,7 +67,7 @@ if [ -n "$many_fonts" ]; then
     BENCH_FONTS=$(private_fonts "$BUILD_DIR/bench-fonts")
     export BENCH_FONTS
 fi
-export BENCH_RUNS=$runs BENCH_BEFORE=$before
+export BENCH_RUNS=$runs BENCH_BEFORE=$before BENCH_PROFILES=$profiles
 "$ROOT/tests/e2e/with-xserver.sh" "$ROOT/bench/startup.sh" "$BUILD_DIR/rebus"
 echo
 "$BUILD_DIR/bench/bench_judge" --benchmark_min_time=0.2

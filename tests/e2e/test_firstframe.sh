@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The start-up benchmark's watcher times the real program: it sees the program's own window drawn,
+# reports one line of figures for it, and leaves none of its windows behind.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/window-lib.sh"
+watcher=$(dirname "$REBUS")/bench/firstframe
+[ -x "$watcher" ] || fail "no $watcher"
+export XDG_RUNTIME_DIR=$E2E_WORK/runtime
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+out=$("$watcher" --runs 2 --warmup 0 --quiet 200 rebus="$REBUS" 2>"$E2E_WORK/stderr.log") ||
+    fail "the watcher failed: $(cat "$E2E_WORK/stderr.log")"
+# NAME MEDIAN_MS LOWEST_MS HIGHEST_MS PEAK_KB RUNS, all of them figures that make sense.
+read -r name median lowest highest peak runs <<<"$out"
+[ "$name" = rebus ] && [ "$runs" = 2 ] || fail "unexpected line: $out"
+awk -v m="$median" -v l="$lowest" -v h="$highest" -v p="$peak" \
+    'BEGIN { exit !(l > 0 && l <= m && m <= h && h < 30000 && p > 1000) }' ||
+    fail "figures out of range: $out"
+# This X server is the test's own: a window of the program left on it is one left running.
+[ -z "$(xdotool search --onlyvisible --class rebus 2>/dev/null)" ] || fail "a timed program is still running"
+exit 0

@@ -97,6 +97,34 @@ colours() {
         sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/p' | sort -u
 }
 
+# until_shot NAME COMMAND...: takes the screenshot NAME until COMMAND succeeds, for up to five
+# seconds; fails if it never does.
+until_shot() {
+    local name=$1 i
+    shift
+    for i in $(seq 50); do
+        shot "$name"
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "«$*» never held on screen (see $name.png)"
+}
+
+# pixels_apart A B: how many pixels two pictures of the same size differ in.
+pixels_apart() {
+    { compare -metric AE "$E2E_WORK/$1.png" "$E2E_WORK/$2.png" null: 2>&1 || true; } |
+        awk '{ print $1 }'
+}
+
+# row_has_focus SHOT: whether the screenshot SHOT shows the dotted focus rectangle in the first
+# page button, the active one at the start: the row of page buttons has the focus, and the window
+# is the active one.
+row_has_focus() {
+    local left top
+    read -r left top < <(position)
+    colours "$E2E_WORK/$1.png" 46x1+$((left + 16 + 5))+$((top + 56 + 3)) | grep -qv '^212,208,200$'
+}
+
 # drag BUTTON X0 Y0 X1 Y1 [STEPS]: presses at (X0, Y0), moves in steps to (X1, Y1), releases.
 drag() {
     local button=$1 x0=$2 y0=$3 x1=$4 y1=$5 steps=${6:-10}

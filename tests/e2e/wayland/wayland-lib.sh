@@ -2,8 +2,9 @@
 # devices, the program's windows as the compositor sees them, screenshots.
 # Set E2E_SHOTS to a folder to keep the screenshots taken.
 
-# fail, wait_exit, wait_position, colours, navy_box, text_diff and reads_total_1 are the X
-# scripts' own; what they call (position) and the rest are redefined here.
+# fail, wait_exit, wait_position, colours, navy_box, text_diff, reads_total_1, until_shot,
+# pixels_apart and row_has_focus are the X scripts' own; what they call (position, shot) and the
+# rest are redefined here.
 . "$(dirname "${BASH_SOURCE[0]}")/../window-lib.sh"
 
 # The input client: a pointer and a keyboard that stay plugged in until the script ends.
@@ -117,37 +118,9 @@ shows_page() {
     esac
 }
 
-# until_shot NAME COMMAND...: takes the screenshot NAME until COMMAND succeeds, for up to five
-# seconds; fails if it never does.
-until_shot() {
-    local name=$1 i
-    shift
-    for i in $(seq 50); do
-        shot "$name"
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "«$*» never held on screen (see $name.png)"
-}
-
 # crop SHOT GEOMETRY NAME: a part of a screenshot, as $E2E_WORK/NAME.png.
 crop() {
     convert "$E2E_WORK/$1.png" -crop "$2" +repage "$E2E_WORK/$3.png"
-}
-
-# pixels_apart A B: how many pixels two pictures of the same size differ in.
-pixels_apart() {
-    { compare -metric AE "$E2E_WORK/$1.png" "$E2E_WORK/$2.png" null: 2>&1 || true; } |
-        awk '{ print $1 }'
-}
-
-# row_has_focus SHOT: whether the screenshot SHOT shows the dotted focus rectangle in the first
-# page button, the active one at the start: the row of page buttons has the focus, and the window
-# is the active one.
-row_has_focus() {
-    local left top
-    read -r left top < <(position)
-    colours "$E2E_WORK/$1.png" 46x1+$((left + 16 + 5))+$((top + 56 + 3)) | grep -qv '^212,208,200$'
 }
 
 # wait_active: waits until the program, just started, shows that it has the keyboard: Qt takes a

@@ -24,17 +24,24 @@ namespace {
 
 const QString iconResource = QStringLiteral(":/icons/MAINICON");
 
+// The command line Qt is given: the program's name alone. Qt keeps both for the application
+// object's whole life.
+int qtArgc = 0;
+char *qtArgv[] = {nullptr, nullptr};
+
 } // namespace
 
 int &TApplication::beforeCreation(int &argc, char **argv)
 {
     ScreenDensity::useOwnScalingOnly();
-    DisplayConnection::begin(argc > 0 ? argv[0] : nullptr);
-    return argc;
+    qtArgv[0] = argc > 0 ? argv[0] : nullptr;
+    qtArgc = qtArgv[0] ? 1 : 0;
+    DisplayConnection::begin(qtArgv[0]);
+    return qtArgc;
 }
 
 TApplication::TApplication(int &argc, char **argv)
-    : QApplication(beforeCreation(argc, argv), argv)
+    : QApplication(beforeCreation(argc, argv), qtArgv)
 {
     DisplayConnection::end();
     ScreenDensity::boundQtSizes(*this);

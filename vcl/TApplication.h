@@ -5,6 +5,9 @@
 // character after the first in lower case: "QUIZ.EXE" gives "Quiz", "rebus" stays "rebus". It is
 // the main window's title, which the taskbar shows, and the caption of the program's message boxes.
 //
+// The program takes no command-line arguments: Qt is given only the program's name, so that its
+// own options (-style, -reverse, -platform, -qwindowtitle...) change nothing.
+//
 // The signals that end a session (SIGTERM, SIGHUP, SIGINT) close the main form, as its close
 // picture does, so that the program ends the orderly way with exit code 0.
 #pragma once

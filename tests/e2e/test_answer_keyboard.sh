@@ -7,47 +7,33 @@ set -euo pipefail
 
 # Waits for the result box, checks its title and keeps its text line as $E2E_WORK/NAME.png.
 open_box() {
-    msg=
-    for _ in $(seq 50); do
-        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            [ "$w" = "$main" ] && continue
-            if xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-                msg=$w
-                break 2
-            fi
-        done
-        sleep 0.1
-    done
-    [ -n "$msg" ] || fail "no result box"
-    sleep 0.3
-    title=$(xdotool getwindowname "$msg")
+    wait_result_box
+    title=$(xdotool getwindowname "$box")
     [ "$title" = "rebus" ] || fail "the result box's title is «${title}»"
-    import -window "$msg" "$E2E_WORK/$1-box.png"
+    eventually box_text "$1" || fail "the result box shows no line of text (see $1-box.png)"
+}
+# box_text NAME: the text line of the box as $E2E_WORK/NAME.png; succeeds once the box shows one.
+box_text() {
+    import -window "$box" "$E2E_WORK/$1-box.png"
     # The text is the only thing in the upper half of the box.
-    local h
-    h=$(identify -format %h "$E2E_WORK/$1-box.png")
+    local w h tw th
+    read -r w h < <(identify -format '%w %h' "$E2E_WORK/$1-box.png")
     convert "$E2E_WORK/$1-box.png" -crop "x$((h / 2))+0+0" +repage -fuzz 20% -trim +repage \
         "$E2E_WORK/$1.png"
+    read -r tw th < <(identify -format '%w %h' "$E2E_WORK/$1.png")
+    [ "$th" -ge 5 ] && [ "$th" -le 20 ] && [ "$tw" -ge 20 ] && [ "$tw" -le $((w - 20)) ]
 }
 
 # Enter closes the box and leaves the program running.
 close_box() {
     xdotool key Return
-    for _ in $(seq 30); do
-        xwininfo -id "$msg" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
-        sleep 0.1
-    done
-    fail "Enter did not close the box"
+    eventually box_closed || fail "Enter did not close the box"
 }
 
-"$REBUS" &
-pid=$!
+start_program
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-main=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
-[ -n "$main" ] || fail "no window"
-xdotool windowactivate --sync "$main" 2>/dev/null || true
-sleep 0.5
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+wait_active
 
 # The verdict label of page 1 sits at x 360 and y 296 of the page, below the answer box; the
 # window opens at the screen's origin.
@@ -74,20 +60,15 @@ sleep 0.3
 xdotool key Tab
 sleep 0.2
 shot before
-box=$(navy_box before "$verdict_band")
-case "$box" in 0x0*) ;; *) fail "a verdict shows before the answer button was pressed: $box" ;; esac
+before=$(navy_box before "$verdict_band")
+case "$before" in 0x0*) ;; *) fail "a verdict shows before the answer button was pressed: $before" ;; esac
 
 xdotool key space
-for _ in $(seq 30); do
-    sleep 0.1
-    shot after
-    box=$(navy_box after "$verdict_band")
-    case "$box" in 0x0*) ;; *) break ;; esac
-done
+until_shot after shows_verdict after "$verdict_band"
 # "правильно" is about 100 pixels wide from the label's left edge; "неправильно" about 125.
-read -r w x < <(echo "$box" | sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+.*/\1 \2/')
-[ "$w" -ge 90 ] && [ "$w" -le 110 ] || fail "the verdict is $w pixels wide ($box), not «правильно»"
-[ "$x" -ge 4 ] && [ "$x" -le 12 ] || fail "the verdict does not start at the label's left edge ($box)"
+read -r w x < <(echo "$verdict" | sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+.*/\1 \2/')
+[ "$w" -ge 90 ] && [ "$w" -le 110 ] || fail "the verdict is $w pixels wide ($verdict), not «правильно»"
+[ "$x" -ge 4 ] && [ "$x" -le 12 ] || fail "the verdict does not start at the label's left edge ($verdict)"
 
 # Ctrl+Shift+Tab from page 1 shows page 6 with the focus in its answer box; two Tabs more reach
 # the result button.
@@ -103,5 +84,5 @@ reads_total_1 "$E2E_WORK/total.png" "$E2E_WORK/start.png"
 close_box
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended with the box"
-echo "ok: «правильно» ($box); «Всего:1» in a box titled «${title}» ($same pixels off, $other for the"\
+echo "ok: «правильно» ($verdict); «Всего:1» in a box titled «${title}» ($same pixels off, $other for the"\
     "start's box), closed by Enter"

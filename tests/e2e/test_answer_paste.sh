@@ -5,37 +5,30 @@
 set -euo pipefail
 source "$(dirname "$0")/window-lib.sh"
 
-# The verdict's navy pixels, as "WIDTHxHEIGHT+X+Y", in the band below page 1's answer box.
-verdict() {
-    shot "$1"
-    convert "$E2E_WORK/$1.png" -crop 400x31+370+381 +repage -fill white -fuzz 25% \
-        +opaque 'rgb(0,0,128)' -format '%@' info: 2>/dev/null
-}
-# Waits until the verdict is about as wide as WORD's ("правильно" ~100 px, "неправильно" ~125).
+# The verdict shows in the band below page 1's answer box (the window opens at the screen's origin).
+verdict_band=400x31+370+381
+# Waits until the verdict is LOW to HIGH pixels wide ("правильно" ~100 px, "неправильно" ~125).
 wait_verdict() {
-    local low=$1 high=$2 box w
-    for _ in $(seq 50); do
-        box=$(verdict verdict)
-        w=${box%%x*}
-        [ "$w" -ge "$low" ] && [ "$w" -le "$high" ] && return 0
-        sleep 0.1
-    done
-    fail "the verdict is $box, not $low to $high pixels wide"
+    eventually shot_then verdict verdict_between "$1" "$2" ||
+        fail "the verdict is $verdict, not $1 to $2 pixels wide"
+}
+verdict_between() {
+    shows_verdict verdict "$verdict_band" && [ "${verdict%%x*}" -ge "$1" ] && [ "${verdict%%x*}" -le "$2" ]
 }
 # Waits for the clipboard SELECTION to hold exactly FILE's bytes.
 wait_clipboard() {
-    for _ in $(seq 50); do
-        xclip -selection "$1" -target UTF8_STRING -out >"$E2E_WORK/back" 2>/dev/null || true
-        cmp -s "$2" "$E2E_WORK/back" && return 0
-        sleep 0.1
-    done
-    fail "the $1 selection holds $(stat -c %s "$E2E_WORK/back") bytes, not $(stat -c %s "$2")"
+    eventually holds "$1" "$2" ||
+        fail "the $1 selection holds $(stat -c %s "$E2E_WORK/back") bytes, not $(stat -c %s "$2")"
+}
+holds() {
+    xclip -selection "$1" -target UTF8_STRING -out >"$E2E_WORK/back" 2>/dev/null || true
+    cmp -s "$2" "$E2E_WORK/back"
 }
 
 start_program
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 xdotool windowactivate --sync "$win" 2>/dev/null || true
-sleep 0.3
+wait_active
 
 # Page 1's answer box and answer button; the window opens at the screen's origin.
 box_x=504 box_y=360 button_x=788 button_y=621
@@ -45,10 +38,8 @@ LC_ALL=C.UTF-8 perl -CS -Mutf8 -e 'my $p = "таблица \x{5e9}\x{5dc}\x{5d5}
                                   print substr($p x (1_000_000 / length($p) + 1), 0, 1_000_000)' >"$E2E_WORK/pasted"
 xclip -quiet -selection clipboard -target UTF8_STRING -in <"$E2E_WORK/pasted" >/dev/null 2>&1 &
 xclip_pid=$!
-for _ in $(seq 100); do
-    xclip -selection clipboard -target TARGETS -out 2>/dev/null | grep -q UTF8_STRING && break
-    sleep 0.05
-done
+offered() { xclip -selection clipboard -target TARGETS -out 2>/dev/null | grep -q UTF8_STRING; }
+eventually offered || fail "xclip does not offer the text"
 xdotool mousemove "$box_x" "$box_y" click 1
 xdotool key ctrl+v
 xdotool mousemove "$button_x" "$button_y" click 1

@@ -18,7 +18,7 @@ REBUS=$E2E_WORK/РЕБУС.bin
 answer() {
     start_program
     xdotool windowactivate --sync "$win" 2>/dev/null || true
-    sleep 0.5
+    wait_active
     local title
     title=$(LC_ALL=C.UTF-8 xprop -id "$win" _NET_WM_NAME)
     [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Ребус"' ] || fail "$1: the title is $title"
@@ -31,16 +31,10 @@ answer() {
     xdotool key Tab
     sleep 0.2
     xdotool key space
-    local box=
-    for _ in $(seq 30); do
-        sleep 0.1
-        shot "$1-screen"
-        box=$(navy_box "$1-screen" "$verdict_band")
-        case "$box" in 0x0*) ;; *) break ;; esac
-    done
+    until_shot "$1-screen" shows_verdict "$1-screen" "$verdict_band"
     # "правильно" is about 100 pixels wide, "неправильно" about 125.
-    local w=${box%%x*}
-    [ "$w" -ge 90 ] && [ "$w" -le 110 ] || fail "$1: the verdict is $w pixels wide ($box), not «правильно»"
+    local w=${verdict%%x*}
+    [ "$w" -ge 90 ] && [ "$w" -le 110 ] || fail "$1: the verdict is $w pixels wide ($verdict), not «правильно»"
     sleep 0.2
     import -window "$win" "$E2E_WORK/$1.png"
 

@@ -58,10 +58,7 @@ full_server=$!
 exec 3>&-
 holders=()
 trap 'kill "${holders[@]}" "$full_server" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    [ -s "$E2E_WORK/full-display" ] && break
-    sleep 0.05
-done
+eventually test -s "$E2E_WORK/full-display" || fail "the second Xvfb did not start"
 full=":$(head -n1 "$E2E_WORK/full-display")"
 # Clients that hold a connection each, until the server refuses one more. One started too many is
 # refused and ends; it never holds a place.

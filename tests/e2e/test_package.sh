@@ -4,8 +4,7 @@
 # manual pages and its licence, it depends on what the program needs at run time, and the program
 # it holds opens a window whose class is the launcher entry's.
 set -euo pipefail
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/window-lib.sh"
 
 build=$(dirname "$REBUS")
 out=$E2E_WORK/package
@@ -78,8 +77,10 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 "$root/usr/bin/rebus" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-[ "$(readlink "/proc/$pid/exe")" = "$root/usr/bin/rebus" ] || fail "not the unpacked program"
-win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1) || true
+# Until the shell that starts it has made the exec, the process is that shell.
+runs_unpacked() { [ "$(readlink "/proc/$pid/exe")" = "$root/usr/bin/rebus" ]; }
+eventually runs_unpacked || fail "not the unpacked program: $(readlink "/proc/$pid/exe")"
+win=$(timeout "$E2E_PATIENCE" xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1) || true
 [ -n "$win" ] || fail "the unpacked program opened no window"
 
 # Every window of the program carries the class the launcher entry names.
@@ -91,13 +92,9 @@ for w in $(xdotool search --onlyvisible --pid "$pid"); do
 done
 
 # It closes like any other window and ends cleanly.
-timeout 20 xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4 ||
+timeout "$E2E_PATIENCE" xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4 ||
     fail "could not activate the window to close it"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after Alt+F4"
+eventually ended || fail "the program did not end after Alt+F4"
 status=0
 wait "$pid" || status=$?
 trap - EXIT

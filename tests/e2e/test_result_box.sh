@@ -4,43 +4,44 @@
 set -euo pipefail
 . "$(dirname "$0")/window-lib.sh"
 
-# The title text of a window's title bar: its white letters between the icon and the buttons,
-# cropped to them, as $E2E_WORK/NAME.png.
+# title_text NAME WINDOW: the title text of a window's title bar, its white letters between the
+# icon and the buttons, cropped to them, as $E2E_WORK/NAME.png; succeeds once the window manager
+# shows them, as it does in the active window's title bar.
 title_text() {
     local x y w h
     read -r x y w h < <(outer_geometry "$2")
     shot "$1-screen"
     convert "$E2E_WORK/$1-screen.png" -crop "$((w - 24 - 64))x18+$((x + 24))+$((y + 1))" +repage \
         -fuzz 10% -fill black +opaque white -trim +repage "$E2E_WORK/$1.png"
+    [ "$(identify -format %h "$E2E_WORK/$1.png")" -gt 5 ]
 }
 
 # For comparison, the same caption in the title bar of a window wide enough for it (xmessage sets
 # no process id on its window: it is found by its title, before the program starts).
 xmessage -title rebus -geometry 400x60+100+100 'wide' &
 reference=$!
-for _ in $(seq 50); do
+reference_shown() {
     wide=$(xdotool search --onlyvisible --name "^rebus$" 2>/dev/null | head -n1 || true)
-    [ -n "$wide" ] && break
-    sleep 0.1
-done
-[ -n "$wide" ] || fail "no reference window"
-sleep 0.5
-title_text wide "$wide"
+    [ -n "$wide" ]
+}
+eventually reference_shown || fail "no reference window"
+eventually title_text wide "$wide" || fail "the reference window's title bar shows no title"
 kill "$reference"
 
 start_program
-sleep 0.3
 open_result_box
-sleep 0.5
 
 # The whole frame is centred: the screen's centre is (640, 512).
-read -r x y w h < <(outer_geometry "$box")
-cx2=$((2 * x + w)) cy2=$((2 * y + h))
-[ $((cx2 - 1280)) -ge -1 ] && [ $((cx2 - 1280)) -le 1 ] && [ $((cy2 - 1024)) -ge -1 ] &&
-    [ $((cy2 - 1024)) -le 1 ] || fail "the box's frame $w x $h at $x, $y is not centred"
+centred() {
+    read -r x y w h < <(outer_geometry "$box")
+    cx2=$((2 * x + w)) cy2=$((2 * y + h))
+    [ $((cx2 - 1280)) -ge -1 ] && [ $((cx2 - 1280)) -le 1 ] && [ $((cy2 - 1024)) -ge -1 ] &&
+        [ $((cy2 - 1024)) -le 1 ]
+}
+eventually centred || fail "the box's frame $w x $h at $x, $y is not centred"
 
 # The caption shows in full: the same letters as in the wide window's title bar.
-title_text box "$box"
+eventually title_text box "$box" || fail "the box's title bar shows no title"
 [ "$(identify -format %wx%h "$E2E_WORK/box.png")" = "$(identify -format %wx%h "$E2E_WORK/wide.png")" ] ||
     fail "the caption is cut: $(identify -format %wx%h "$E2E_WORK/box.png") of $(identify -format %wx%h "$E2E_WORK/wide.png")"
 differ=$({ compare -metric AE -fuzz 15% "$E2E_WORK/box.png" "$E2E_WORK/wide.png" null: 2>&1 || true; } |

@@ -8,10 +8,7 @@ set -euo pipefail
 start_program
 open_result_box
 xdotool key Return
-for _ in $(seq 100); do
-    xwininfo -id "$box" 2>/dev/null | grep -q 'IsViewable' || break
-    sleep 0.05
-done
+wait_box_closed
 # The input focus is back on the main window, not on the root window.
 wait_focus
 xdotool key alt+F4

@@ -6,17 +6,19 @@ set -euo pipefail
 . "$(dirname "$0")/window-lib.sh"
 
 start_program
-sleep 0.5
 [ "$(position)" = "0 0" ] || fail "window at $(position)"
 size=$(window_size)
 # "MS Sans Serif" falls back to DejaVu Sans, whose "0" is 16 pixels high at 14 pixels.
 [ "$size" = "1105x859" ] || fail "window size $size"
 
-shot scaled
 # The background picture ends at 899, 699; beyond it, below it and in the last column and row
-# the window shows the button face.
-[ "$(colours "$E2E_WORK/scaled.png" 1x1+5+699)" != "212,208,200" ] || fail "picture's last row"
-[ "$(colours "$E2E_WORK/scaled.png" 200x1+0+700)" = "212,208,200" ] || fail "row 700"
+# the window shows the button face. The picture's last row and the row below it show that the
+# window is drawn.
+picture_ends_at_699() {
+    [ "$(colours "$E2E_WORK/scaled.png" 1x1+5+699)" != "212,208,200" ] &&
+        [ "$(colours "$E2E_WORK/scaled.png" 200x1+0+700)" = "212,208,200" ]
+}
+until_shot scaled picture_ends_at_699
 [ "$(colours "$E2E_WORK/scaled.png" 1x1+899+40)" != "212,208,200" ] || fail "picture's last column"
 [ "$(colours "$E2E_WORK/scaled.png" 1x60+900+0)" = "212,208,200" ] || fail "column 900"
 [ "$(colours "$E2E_WORK/scaled.png" 1x859+1104+0)" = "212,208,200" ] || fail "column 1104"

@@ -3,18 +3,35 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# How many seconds a wait for the program, the server or a tool may last before the test fails.
+# A wait ends as soon as what it waits for holds, so this can be generous enough for a machine
+# busy with builds and other tests (a sanitizer build starts several times slower).
+E2E_PATIENCE=${E2E_PATIENCE:-30}
+
+# eventually COMMAND...: runs COMMAND until it succeeds, every 50 ms; returns 1 if it still has
+# not after E2E_PATIENCE seconds.
+eventually() {
+    local deadline=$((SECONDS + E2E_PATIENCE))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
 # start_program [LAUNCHER...]: runs "$REBUS" in the background, through LAUNCHER if given (such as
 # "env --default-signal=INT"); sets pid and win (its visible window).
 start_program() {
     "$@" "$REBUS" 2>"$E2E_WORK/stderr.log" &
     pid=$!
     win=
-    for _ in $(seq 100); do
-        win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
-        [ -n "$win" ] && break
-        sleep 0.05
-    done
+    eventually window_or_end || true
     [ -n "$win" ] || fail "no window appeared"
+}
+# window_or_end: sets win to the program's visible window; succeeds once there is one, or once
+# the program has ended.
+window_or_end() {
+    win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+    [ -n "$win" ] || ended
 }
 
 # open_result_box: shows the result box of the program started last, by the keyboard (page 6, then
@@ -27,19 +44,32 @@ open_result_box() {
     xdotool key shift+Tab
     sleep 0.1
     xdotool key Return
-    box=
-    for _ in $(seq 50); do
-        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            [ "$w" = "$win" ] && continue
-            if xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-                box=$w
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    fail "no result box"
+    wait_result_box
 }
+
+# wait_result_box: waits for a second window of the program started last, its result box, to be
+# shown; sets box to it.
+wait_result_box() {
+    box=
+    eventually result_box_shown || fail "no result box"
+}
+result_box_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$w" = "$win" ] && continue
+        if xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            box=$w
+            return 0
+        fi
+    done
+    return 1
+}
+
+# wait_box_closed: waits for the result box to go.
+wait_box_closed() {
+    eventually box_closed || fail "the result box is still open"
+}
+box_closed() { ! xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # position: "X Y" of the window's top-left corner on the screen.
 position() {
@@ -63,22 +93,18 @@ outer_geometry() {
     echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
-# wait_position "X Y": waits up to two seconds for the window to be there.
+# wait_position "X Y": waits for the window to be there.
 wait_position() {
-    for _ in $(seq 40); do
-        [ "$(position)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "window at $(position), expected $1"
+    eventually at_position "$1" || fail "window at $(position), expected $1"
 }
+at_position() { [ "$(position)" = "$1" ]; }
 
-# wait_exit: waits up to five seconds for the program to end; sets status to its exit code.
+# ended: whether the program started last has ended.
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# wait_exit: waits for the program to end; sets status to its exit code.
 wait_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end"; }
+    eventually ended || { kill "$pid"; fail "the program did not end"; }
     status=0
     wait "$pid" || status=$?
 }
@@ -97,17 +123,19 @@ colours() {
         sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/p' | sort -u
 }
 
-# until_shot NAME COMMAND...: takes the screenshot NAME until COMMAND succeeds, for up to five
-# seconds; fails if it never does.
+# until_shot NAME COMMAND...: takes the screenshot NAME until COMMAND succeeds; fails if it never
+# does.
 until_shot() {
-    local name=$1 i
+    local name=$1
+    eventually shot_then "$@" && return 0
     shift
-    for i in $(seq 50); do
-        shot "$name"
-        "$@" && return 0
-        sleep 0.1
-    done
     fail "«$*» never held on screen (see $name.png)"
+}
+# shot_then NAME COMMAND...: takes the screenshot NAME, then runs COMMAND.
+shot_then() {
+    shot "$1"
+    shift
+    "$@"
 }
 
 # pixels_apart A B: how many pixels two pictures of the same size differ in.
@@ -123,6 +151,14 @@ row_has_focus() {
     local left top
     read -r left top < <(position)
     colours "$E2E_WORK/$1.png" 46x1+$((left + 16 + 5))+$((top + 56 + 3)) | grep -qv '^212,208,200$'
+}
+
+# wait_active: waits until the program, just started, shows that it has the keyboard: it is drawn,
+# with the focus rectangle on the row of page buttons. Keys sent before may be lost (under
+# Wayland, Qt takes a window as active a round trip after the compositor gives it the keyboard,
+# and drops keys that come before).
+wait_active() {
+    until_shot active row_has_focus active
 }
 
 # drag BUTTON X0 Y0 X1 Y1 [STEPS]: presses at (X0, Y0), moves in steps to (X1, Y1), releases.
@@ -147,6 +183,13 @@ navy_box() {
         -format '%@' info: 2>/dev/null
 }
 
+# shows_verdict SHOT GEOMETRY: whether a part of a screenshot shows a verdict, navy letters; sets
+# verdict to their box.
+shows_verdict() {
+    verdict=$(navy_box "$1" "$2")
+    case "$verdict" in 0x0*) return 1 ;; esac
+}
+
 # text_diff A B: how many pixels two text crops differ in; a large number when their sizes differ.
 text_diff() {
     [ "$(identify -format %wx%h "$1")" = "$(identify -format %wx%h "$2")" ] || { echo 9999; return; }
@@ -166,13 +209,9 @@ reads_total_1() {
     [ "$other" -gt 20 ] || fail "the box at the start reads like «Всего:1» ($other pixels differ)"
 }
 
-# wait_focus: waits up to two seconds for the input focus to be on the window.
+# wait_focus: waits for the input focus to be on the window.
 wait_focus() {
-    local focused=
-    for _ in $(seq 40); do
-        focused=$(xdotool getwindowfocus 2>/dev/null || true)
-        [ "$focused" = "$win" ] && return 0
-        sleep 0.05
-    done
-    fail "the input focus is on $focused, not on the window $win"
+    eventually focus_on_window ||
+        fail "the input focus is on $(xdotool getwindowfocus 2>/dev/null || true), not on the window $win"
 }
+focus_on_window() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$win" ]; }

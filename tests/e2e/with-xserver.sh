@@ -6,6 +6,8 @@
 # Set NO_WM=1 to run without the window manager, XVFB_DPI to change the server's density;
 # programs learn that density from the Xft.dpi resource, as on a desktop.
 set -euo pipefail
+# For eventually.
+. "$(dirname "$0")/window-lib.sh"
 script=$1; shift
 export REBUS=$1; shift
 # The tools here read UTF-8 text (the scripts, openbox's configuration) and get a UTF-8 locale
@@ -32,11 +34,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "${XVFB_DPI:-96}" -nolisten tcp -n
     >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+eventually test -s "$work/display" || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 # fontconfig picks the stand-in for a missing font family by the locale's language (under a
@@ -54,10 +52,9 @@ if [ -z "${NO_WM:-}" ]; then
         >"$work/rc.xml"
     openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    eventually wm_running ||
+        { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
 fi
 
 export E2E_WORK=$work

@@ -12,29 +12,32 @@ start_program
 # pixel of the first movement. That first movement goes one pixel right and back until the
 # window follows, so that it is never more than a pixel whatever the program's speed.
 drag_window() {
-    local button=$1 dx=$4 dy=$5 steps=$6 wx wy px py i moved=
+    local button=$1 dx=$4 dy=$5 steps=$6 wx wy px py i nudges=0
     read -r wx wy < <(position)
     echo "$button drag from $2, $3 of the window at $wx, $wy by $dx, $dy"
     px=$((wx + $2)) py=$((wy + $3))
     input move "$px" "$py"
     input press "$button"
-    for i in $(seq 60); do
-        input move $((px + i % 2)) "$py"
-        [ "$(position)" != "$wx $wy" ] && { moved=1; break; }
-        sleep 0.05
-    done
-    [ -n "$moved" ] || fail "$button drag from $2, $3: the window does not follow the pointer"
+    eventually follows_nudge ||
+        fail "$button drag from $2, $3: the window does not follow the pointer"
     for i in $(seq "$steps"); do
         input move $((px + dx * i / steps)) $((py + dy * i / steps))
     done
     input release "$button"
     local want="$((wx + dx)) $((wy + dy))" lagging="$((wx + dx - 1)) $((wy + dy))" got
-    for i in $(seq 40); do
-        got=$(position)
-        [ "$got" = "$want" ] || [ "$got" = "$lagging" ] && return 0
-        sleep 0.05
-    done
-    fail "$button drag from $2, $3 by $dx, $dy: window at $got, expected $want"
+    eventually dragged_there || fail "$button drag from $2, $3 by $dx, $dy: window at $got, expected $want"
+}
+# follows_nudge: moves the pointer of drag_window a pixel right or back; whether the window has left
+# its place.
+follows_nudge() {
+    nudges=$((nudges + 1))
+    input move $((px + nudges % 2)) "$py"
+    [ "$(position)" != "$wx $wy" ]
+}
+# dragged_there: whether the window of drag_window is where the drag should have put it.
+dragged_there() {
+    got=$(position)
+    [ "$got" = "$want" ] || [ "$got" = "$lagging" ]
 }
 
 # still_there X Y DX DY: a left drag from X, Y of the window that must move nothing.

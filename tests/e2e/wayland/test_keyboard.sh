@@ -8,15 +8,8 @@ set -euo pipefail
 # open_box NAME: waits for the result box after Return on the result button; checks its caption
 # and keeps its text line as $E2E_WORK/NAME.png.
 open_box() {
-    local i
     box=
-    for i in $(seq 50); do
-        box=$(windows | awk -v main="$win" '$1 != main { print $1; exit }')
-        [ -n "$box" ] && [ "$(window_size "$box")" != 0x0 ] && break
-        box=
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "no result box"
+    eventually box_shown || fail "no result box"
     local title
     title=$(node "$box" | jq -r .name)
     [ "$title" = rebus ] || fail "the result box's caption is «${title}»"
@@ -30,6 +23,13 @@ open_box() {
     crop "$1-screen" "${bw}x$((bh - bh / 2))+$bx+$((by + bh / 2))" box-active
 }
 
+# box_shown: whether a second window of the program, the result box, is there with its size; sets
+# box to it.
+box_shown() {
+    box=$(windows | awk -v main="$win" '$1 != main { print $1; exit }')
+    [ -n "$box" ] && has_size "$box"
+}
+
 # box_active SHOT: whether the result box shows in SHOT as it did when it opened, active.
 box_active() {
     crop "$1" "${bw}x$((bh - bh / 2))+$bx+$((by + bh / 2))" "$1-button"
@@ -39,12 +39,10 @@ box_active() {
 # close_box: Enter closes the box and leaves the program running.
 close_box() {
     input key Return
-    for _ in $(seq 50); do
-        [ "$(windows | wc -l)" = 1 ] && { kill -0 "$pid" || fail "the program ended"; return 0; }
-        sleep 0.1
-    done
-    fail "Enter did not close the box"
+    eventually main_window_alone || fail "Enter did not close the box"
+    kill -0 "$pid" || fail "the program ended"
 }
+main_window_alone() { [ "$(windows | wc -l)" = 1 ]; }
 
 # The Wayland requests are logged, to see what the box tells the compositor.
 WAYLAND_DEBUG=client start_program
@@ -90,11 +88,7 @@ shot before
 box_before=$(navy_box before "$verdict_band")
 case "$box_before" in 0x0*) ;; *) fail "a verdict shows before the answer: $box_before" ;; esac
 input key space
-has_verdict() {
-    verdict=$(navy_box verdict "$verdict_band")
-    case "$verdict" in 0x0*) return 1 ;; esac
-}
-until_shot verdict has_verdict
+until_shot verdict shows_verdict verdict "$verdict_band"
 # "правильно" is about 100 pixels wide from the label's left edge; "неправильно" about 125.
 read -r w left < <(echo "$verdict" | sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+.*/\1 \2/')
 [ "$w" -ge 90 ] && [ "$w" -le 110 ] || fail "the verdict is $w pixels wide ($verdict), not «правильно»"

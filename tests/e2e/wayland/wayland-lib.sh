@@ -2,9 +2,9 @@
 # devices, the program's windows as the compositor sees them, screenshots.
 # Set E2E_SHOTS to a folder to keep the screenshots taken.
 
-# fail, wait_exit, wait_position, colours, navy_box, text_diff, reads_total_1, until_shot,
-# pixels_apart and row_has_focus are the X scripts' own; what they call (position, shot) and the
-# rest are redefined here.
+# fail, eventually, wait_exit, wait_position, colours, navy_box, text_diff, reads_total_1,
+# until_shot, pixels_apart, row_has_focus and wait_active are the X scripts' own; what they call
+# (position, shot) and the rest are redefined here.
 . "$(dirname "${BASH_SOURCE[0]}")/../window-lib.sh"
 
 # The input client: a pointer and a keyboard that stay plugged in until the script ends.
@@ -42,19 +42,16 @@ start_program() {
     as_user "$REBUS" 2>"$E2E_WORK/stderr.log" &
     pid=$!
     win=
-    for _ in $(seq 100); do
-        win=$(windows | awk 'NR == 1 { print $1 }')
-        [ -n "$win" ] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
+    eventually window_or_end || true
     [ -n "$win" ] || { cat "$E2E_WORK/stderr.log" >&2; fail "no window appeared"; }
     # The first frame is drawn once the window has its size.
-    for _ in $(seq 40); do
-        [ "$(window_size)" != 0x0 ] && break
-        sleep 0.05
-    done
+    eventually has_size || fail "the window never got its size"
 }
+window_or_end() {
+    win=$(windows | awk 'NR == 1 { print $1 }')
+    [ -n "$win" ] || ended
+}
+has_size() { [ "$(window_size "$@")" != 0x0 ]; }
 
 # position [ID]: "X Y" of the top-left corner of a window's own area (without what the
 # compositor draws around it) on the output; the main window by default.
@@ -121,11 +118,4 @@ shows_page() {
 # crop SHOT GEOMETRY NAME: a part of a screenshot, as $E2E_WORK/NAME.png.
 crop() {
     convert "$E2E_WORK/$1.png" -crop "$2" +repage "$E2E_WORK/$3.png"
-}
-
-# wait_active: waits until the program, just started, shows that it has the keyboard: Qt takes a
-# window as active a round trip after the compositor gives it the keyboard, and drops keys that
-# come before.
-wait_active() {
-    until_shot active row_has_focus active
 }

@@ -25,12 +25,10 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 client() { LC_ALL=C.UTF-8 /usr/bin/python3 "$here/screen-reader.py" "$pid" "$@"; }
 
 client tree answer4
-shot answered
 # The window shows what the tree says: page 4 with its verdict (the window is at the origin;
 # the verdict label lies at 360, 296 of the page).
-box=$(convert "$E2E_WORK/answered.png" -crop 400x31+370+381 +repage -fill white -fuzz 25% \
-    +opaque 'rgb(0,0,128)' -format '%@' info:)
-case "$box" in 0x0*) fail "no verdict shows on the screen" ;; esac
+eventually shot_then answered shows_verdict answered 400x31+370+381 ||
+    fail "no verdict shows on the screen"
 
 client close
 wait_exit

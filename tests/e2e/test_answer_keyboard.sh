@@ -60,15 +60,12 @@ sleep 0.3
 xdotool key Tab
 sleep 0.2
 shot before
-before=$(navy_box before "$verdict_band")
-case "$before" in 0x0*) ;; *) fail "a verdict shows before the answer button was pressed: $before" ;; esac
+! shows_verdict before "$verdict_band" ||
+    fail "a verdict shows before the answer button was pressed: $verdict"
 
 xdotool key space
 until_shot after shows_verdict after "$verdict_band"
-# "правильно" is about 100 pixels wide from the label's left edge; "неправильно" about 125.
-read -r w x < <(echo "$verdict" | sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+.*/\1 \2/')
-[ "$w" -ge 90 ] && [ "$w" -le 110 ] || fail "the verdict is $w pixels wide ($verdict), not «правильно»"
-[ "$x" -ge 4 ] && [ "$x" -le 12 ] || fail "the verdict does not start at the label's left edge ($verdict)"
+verdict_is_right
 
 # Ctrl+Shift+Tab from page 1 shows page 6 with the focus in its answer box; two Tabs more reach
 # the result button.

@@ -190,6 +190,16 @@ shows_verdict() {
     case "$verdict" in 0x0*) return 1 ;; esac
 }
 
+# verdict_is_right: fails unless the verdict that shows_verdict found is «правильно» from the
+# label's left edge: «правильно» is about 100 pixels wide, «неправильно» about 125.
+verdict_is_right() {
+    local w left
+    read -r w left < <(echo "$verdict" | sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+.*/\1 \2/')
+    [ "$w" -ge 90 ] && [ "$w" -le 110 ] || fail "the verdict is $w pixels wide ($verdict), not «правильно»"
+    [ "$left" -ge 4 ] && [ "$left" -le 12 ] ||
+        fail "the verdict does not start at the label's left edge ($verdict)"
+}
+
 # text_diff A B: how many pixels two text crops differ in; a large number when their sizes differ.
 text_diff() {
     [ "$(identify -format %wx%h "$1")" = "$(identify -format %wx%h "$2")" ] || { echo 9999; return; }

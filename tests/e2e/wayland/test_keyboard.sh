@@ -85,14 +85,10 @@ input type таблица
 input key Tab
 verdict_band=400x31+$((x + 370))+$((y + 381))
 shot before
-box_before=$(navy_box before "$verdict_band")
-case "$box_before" in 0x0*) ;; *) fail "a verdict shows before the answer: $box_before" ;; esac
+! shows_verdict before "$verdict_band" || fail "a verdict shows before the answer: $verdict"
 input key space
 until_shot verdict shows_verdict verdict "$verdict_band"
-# "правильно" is about 100 pixels wide from the label's left edge; "неправильно" about 125.
-read -r w left < <(echo "$verdict" | sed -E 's/^([0-9]+)x[0-9]+\+([0-9]+)\+.*/\1 \2/')
-[ "$w" -ge 90 ] && [ "$w" -le 110 ] || fail "the verdict is $w pixels wide ($verdict), not «правильно»"
-[ "$left" -ge 4 ] && [ "$left" -le 12 ] || fail "the verdict does not start at the label ($verdict)"
+verdict_is_right
 
 # Ctrl+Shift+Tab from page 1 shows page 6 with the focus in its answer box; two Tabs more reach
 # the result button, which now shows one point.

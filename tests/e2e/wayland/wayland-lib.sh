@@ -2,9 +2,10 @@
 # devices, the program's windows as the compositor sees them, screenshots.
 # Set E2E_SHOTS to a folder to keep the screenshots taken.
 
-# fail, eventually, wait_exit, wait_position, colours, navy_box, text_diff, reads_total_1,
-# until_shot, pixels_apart, row_has_focus and wait_active are the X scripts' own; what they call
-# (position, shot) and the rest are redefined here.
+# The X scripts' helpers that only look at screenshots, wait or judge (eventually, wait_exit,
+# wait_position, until_shot, wait_active, shows_verdict, reads_total_1...) serve here too; what
+# they call that asks the display server (start_program, position, window_size, shot) is
+# redefined here.
 . "$(dirname "${BASH_SOURCE[0]}")/../window-lib.sh"
 
 # The input client: a pointer and a keyboard that stay plugged in until the script ends.

@@ -7,10 +7,28 @@
 # sway will not run as root. Run as root (as CI does), this makes a system user "rebus-test" once
 # and runs the compositor, the input client and the program as that user; run as any other user,
 # everything runs as that user.
+#
+# The compositor and its clients share memory through files in /dev/shm, which every user must be
+# able to make there. A bare root or a minimal container may have a /dev without the tmpfs that
+# /dev/shm usually is; run as root there, the whole session runs in a mount namespace of its own
+# with a private tmpfs on /dev/shm, so that nothing outside the test changes.
 set -euo pipefail
+if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %a /dev/shm 2>/dev/null)" != 1777 ]; then
+    # In a chroot the root is often no mount point, and its propagation cannot be changed: only
+    # the mount that holds /dev/shm is made private, in the new namespace, so that the tmpfs
+    # mounted on it shows in no other.
+    exec unshare --mount --propagation unchanged -- sh -c '
+        holder=$(findmnt -n -f -o TARGET -T /dev/shm) && [ -d /dev/shm ] &&
+            mount --make-private "$holder" &&
+            mount -t tmpfs -o nosuid,nodev,mode=1777 rebus-test-shm /dev/shm ||
+            { echo "cannot make a private /dev/shm for the compositor" >&2; exit 1; }
+        exec "$0" "$@"' "${BASH_SOURCE[0]}" "$@"
+fi
 script=$1
 export REBUS=$2 VIRTUAL_INPUT=$3
 shift 3
+# For eventually.
+. "$(dirname "${BASH_SOURCE[0]}")/../window-lib.sh"
 
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -76,18 +94,19 @@ unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     as_user sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
 sway_pid=$!
-for _ in $(seq 100); do
-    kill -0 "$sway_pid" 2>/dev/null || break
+# up_or_ended: whether sway answers on its socket (then SWAYSOCK and WAYLAND_DISPLAY are set), or
+# has ended.
+up_or_ended() {
+    kill -0 "$sway_pid" 2>/dev/null || return 0
+    local socket display
     socket=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'sway-ipc.*.sock' -print -quit)
     display=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'wayland-[0-9]*' ! -name '*.lock' \
         -printf '%f\n' -quit)
-    if [ -n "$socket" ] && [ -n "$display" ] && SWAYSOCK=$socket swaymsg -t get_version \
-            >/dev/null 2>&1; then
-        export SWAYSOCK=$socket WAYLAND_DISPLAY=$display
-        break
-    fi
-    sleep 0.05
-done
+    [ -n "$socket" ] && [ -n "$display" ] &&
+        SWAYSOCK=$socket swaymsg -t get_version >/dev/null 2>&1 || return 1
+    export SWAYSOCK=$socket WAYLAND_DISPLAY=$display
+}
+eventually up_or_ended || true
 [ -n "${WAYLAND_DISPLAY:-}" ] || { echo "sway did not start:" >&2; cat "$work/sway.log" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=wayland E2E_WORK=$work

@@ -1,6 +1,7 @@
 #include "TBitBtn.h"
 
 #include "ClassicLook.h"
+#include "FaceMetrics.h"
 #include "TApplication.h"
 #include "TTabSheet.h"
 
@@ -51,7 +52,7 @@ void TBitBtn::setFontColor(const QColor &color)
 QSize TBitBtn::sizeHint() const
 {
     const QFontMetrics fm(font());
-    return QSize(fm.horizontalAdvance(text()) + 16, fm.height() + 10);
+    return QSize(fm.horizontalAdvance(text()) + 16, FaceMetrics::lineHeight(font()) + 10);
 }
 
 void TBitBtn::paintEvent(QPaintEvent *)
@@ -77,8 +78,7 @@ void TBitBtn::paintEvent(QPaintEvent *)
     }
 
     p.setPen(pal.color(QPalette::ButtonText));
-    p.drawText(down ? rect().translated(1, 1) : rect(), Qt::AlignCenter | Qt::TextSingleLine,
-               text());
+    FaceMetrics::drawCentred(p, down ? rect().translated(1, 1) : rect(), text());
 
     if (focused) {
         QStyleOptionFocusRect option;

@@ -1,6 +1,7 @@
 #include "TEdit.h"
 
 #include "Accessibility.h"
+#include "FaceMetrics.h"
 #include "TEditAccessible.h"
 #include "TextBoundaries.h"
 #include "TextView.h"
@@ -249,7 +250,7 @@ void TEdit::paste()
 
 int TEdit::autoHeight() const
 {
-    return QFontMetrics(font()).height() + 8;
+    return FaceMetrics::lineHeight(font()) + 8;
 }
 
 QRect TEdit::textArea() const
@@ -273,7 +274,7 @@ const TextView &TEdit::view() const
 QPointF TEdit::textOrigin() const
 {
     const QRect area = textArea();
-    const int lineHeight = QFontMetrics(font()).height();
+    const int lineHeight = FaceMetrics::lineHeight(font());
     return QPointF(area.left(), area.top() + (area.height() - lineHeight + 1) / 2);
 }
 
@@ -281,7 +282,7 @@ QRect TEdit::caretRect() const
 {
     const QPointF origin = textOrigin();
     const qreal x = view().caretX();
-    return QRect(qRound(origin.x() + x) - 1, int(origin.y()), 3, QFontMetrics(font()).height());
+    return QRect(qRound(origin.x() + x) - 1, int(origin.y()), 3, FaceMetrics::lineHeight(font()));
 }
 
 QRect TEdit::characterRect(qsizetype position) const
@@ -294,7 +295,7 @@ QRect TEdit::characterRect(qsizetype position) const
         right = left;
     const QPointF origin = textOrigin();
     const QRectF r(origin.x() + std::min(left, right), origin.y(), std::abs(right - left),
-                   QFontMetrics(font()).height());
+                   FaceMetrics::lineHeight(font()));
     return r.toAlignedRect().intersected(textArea());
 }
 
@@ -370,6 +371,12 @@ void TEdit::paintEvent(QPaintEvent *)
     panel.features = QStyleOptionFrame::None;
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
 
+    // An empty box with no caret shows only its frame: its line is laid out when there is
+    // something to place on it.
+    const bool caret = m_caretOn && hasFocus();
+    if (m_editor.text().isEmpty() && m_preedit.isEmpty() && !caret)
+        return;
+
     // Letters cut by the edges may show in the margins, up to the frame.
     const QRect area = textArea().adjusted(-kHorizontalMargin, 0, kHorizontalMargin, 0);
     p.setClipRect(area, Qt::IntersectClip);
@@ -379,7 +386,7 @@ void TEdit::paintEvent(QPaintEvent *)
     const bool selection = showsSelection();
     shown.draw(p, origin, area, selection ? m_editor.selectionStart() : 0,
                selection ? m_editor.selectionEnd() : 0, palette());
-    if (m_caretOn && hasFocus()) {
+    if (caret) {
         p.setPen(palette().color(QPalette::Text));
         shown.drawCaret(p, origin);
     }

@@ -1,6 +1,7 @@
 #include "TLabel.h"
 
 #include "Accessibility.h"
+#include "FaceMetrics.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -57,9 +58,10 @@ void TLabel::setFontColor(const QColor &color)
 
 QSize TLabel::sizeHint() const
 {
-    const QFontMetrics fm(font());
-    const int width = fm.horizontalAdvance(m_caption.isEmpty() ? QStringLiteral(" ") : m_caption);
-    return QSize(width, fm.height());
+    const QFont &f = font();
+    const int width = m_caption.isEmpty() ? FaceMetrics::spaceWidth(f)
+                                          : QFontMetrics(f).horizontalAdvance(m_caption);
+    return QSize(width, FaceMetrics::lineHeight(f));
 }
 
 void TLabel::fitToText()
@@ -73,8 +75,7 @@ void TLabel::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics fm(font());
-    p.drawText(0, fm.ascent(), m_caption);
+    p.drawText(0, qRound(FaceMetrics::ascent(font())), m_caption);
 }
 
 void TLabel::changeEvent(QEvent *event)

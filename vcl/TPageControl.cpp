@@ -1,5 +1,6 @@
 #include "TPageControl.h"
 
+#include "FaceMetrics.h"
 #include "TPageControlAccessible.h"
 #include "TTabSheet.h"
 
@@ -175,7 +176,7 @@ void TPageControl::ensureLayout() const
         return;
     m_layoutValid = true;
     const QFontMetrics fm(font());
-    const int rowHeight = fm.height() + 2 * captionPadY;
+    const int rowHeight = FaceMetrics::lineHeight(font()) + 2 * captionPadY;
     m_buttons.clear();
     int x = 0;
     for (const TTabSheet *page : std::as_const(m_pages)) {
@@ -228,7 +229,7 @@ void TPageControl::paintEvent(QPaintEvent *)
 
         const QRect face = active ? r.translated(1, 1) : r;
         p.setPen(text);
-        p.drawText(face, Qt::AlignCenter | Qt::TextSingleLine, m_pages.at(i)->caption());
+        FaceMetrics::drawCentred(p, face, m_pages.at(i)->caption());
 
         if (active && hasFocus()) {
             QStyleOptionFocusRect option;

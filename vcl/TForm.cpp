@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "ScreenDensity.h"
+#include "StandInFace.h"
 #include "TApplication.h"
 #include "WindowManager.h"
 
@@ -113,7 +114,7 @@ void TForm::ScaleForDensity(int ppi)
     if (!m_scaled || ppi <= 0 || ppi == m_pixelsPerInch)
         return;
     setFontHeight(mulDiv(m_fontHeight, ppi, m_pixelsPerInch));
-    const int h = textHeightMeasure(font());
+    const int h = textHeightMeasure(StandInFace::resolve(font()));
     if (h > 0 && h != m_textHeight)
         ScaleBy(h, m_textHeight);
 }

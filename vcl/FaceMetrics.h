@@ -6,6 +6,9 @@
 // Qt picks for text of no particular script. Where the font's family is not installed, Qt looks
 // for a stand-in once for each script, and each look goes through every installed face; the
 // controls' Russian text needs only the Cyrillic one.
+//
+// A font given in pixels is measured once, and a face found at one size serves every other size,
+// for the program's life: the installed fonts are taken not to change while it runs.
 
 #include <QtGlobal>
 

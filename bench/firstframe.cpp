@@ -149,23 +149,33 @@ private:
             die(std::string("the X server has no ") + name + " extension");
     }
 
-    // The process that owns the connection which created `window`, or 0.
+    // The process that owns the connection which created `window`, or 0. The X-Resource query
+    // asks for that client's process id alone, so each value it returns is one.
     pid_t ownerOf(xcb_window_t window)
     {
-        xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
         xcb_res_query_client_ids_reply_t *reply = xcb_res_query_client_ids_reply(
-            m_c, xcb_res_query_client_ids(m_c, 1, &spec), nullptr);
+            m_c, askForProcessId(&xcb_res_query_client_ids, window), nullptr);
         if (!reply)
             return 0;
         pid_t pid = 0;
         for (xcb_res_client_id_value_iterator_t it = xcb_res_query_client_ids_ids_iterator(reply);
              it.rem; xcb_res_client_id_value_next(&it)) {
-            if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID)
-                && xcb_res_client_id_value_value_length(it.data) >= 1)
+            if (xcb_res_client_id_value_value_length(it.data) >= 1)
                 pid = pid_t(*xcb_res_client_id_value_value(it.data));
         }
         free(reply);
         return pid;
+    }
+
+    // Sends the query for the process id of the client that made `window`; the query's element
+    // type is the one that `ask` takes.
+    template <class Client>
+    xcb_res_query_client_ids_cookie_t askForProcessId(
+        xcb_res_query_client_ids_cookie_t (*ask)(xcb_connection_t *, uint32_t, const Client *),
+        xcb_window_t window)
+    {
+        const Client client{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        return ask(m_c, 1, &client);
     }
 
     void watch(xcb_window_t window)

@@ -17,10 +17,7 @@ wait_exit
 start_program
 sleep 0.5
 open_result_box
-read -r x y w h < <(outer_geometry "$box")
-[ $((2 * x + w - 1280)) -ge -1 ] && [ $((2 * x + w - 1280)) -le 1 ] &&
-    [ $((2 * y + h - 1024)) -ge -1 ] && [ $((2 * y + h - 1024)) -le 1 ] ||
-    fail "the box $w x $h at $x, $y is not centred"
+centred_on_screen "$box" || fail "the box $w x $h at $x, $y is not centred"
 kill "$pid"
 wait_exit
 echo "Alt+F4 and the centred result box without a window manager passed"

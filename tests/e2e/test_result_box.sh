@@ -32,13 +32,7 @@ start_program
 open_result_box
 
 # The whole frame is centred: the screen's centre is (640, 512).
-centred() {
-    read -r x y w h < <(outer_geometry "$box")
-    cx2=$((2 * x + w)) cy2=$((2 * y + h))
-    [ $((cx2 - 1280)) -ge -1 ] && [ $((cx2 - 1280)) -le 1 ] && [ $((cy2 - 1024)) -ge -1 ] &&
-        [ $((cy2 - 1024)) -le 1 ]
-}
-eventually centred || fail "the box's frame $w x $h at $x, $y is not centred"
+eventually centred_on_screen "$box" || fail "the box's frame $w x $h at $x, $y is not centred"
 
 # The caption shows in full: the same letters as in the wide window's title bar.
 eventually title_text box "$box" || fail "the box's title bar shows no title"
@@ -58,4 +52,5 @@ grep -qw _NET_WM_ACTION_CLOSE <<<"$actions" || fail "the box cannot be closed: $
 xdotool key Return
 kill "$pid"
 wait_exit
-echo "the result box: frame $w x $h centred at $(((cx2) / 2)), $(((cy2) / 2)), caption in full"
+echo "the result box: frame $w x $h centred at $(((2 * x + w) / 2)), $(((2 * y + h) / 2)),"\
+    "caption in full"

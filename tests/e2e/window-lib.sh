@@ -93,6 +93,14 @@ outer_geometry() {
     echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
+# centred_on_screen WINDOW: whether the window, with its frame, is centred on the 1280 x 1024
+# screen to a pixel; sets x, y, w and h to its outer geometry.
+centred_on_screen() {
+    read -r x y w h < <(outer_geometry "$1")
+    [ $((2 * x + w - 1280)) -ge -1 ] && [ $((2 * x + w - 1280)) -le 1 ] &&
+        [ $((2 * y + h - 1024)) -ge -1 ] && [ $((2 * y + h - 1024)) -le 1 ]
+}
+
 # wait_position "X Y": waits for the window to be there.
 wait_position() {
     eventually at_position "$1" || fail "window at $(position), expected $1"

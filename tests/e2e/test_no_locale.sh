@@ -49,7 +49,7 @@ answer utf8
 unset LANG LANGUAGE ${!LC_@}
 answer bare
 
-differing=$(compare -metric AE "$E2E_WORK/utf8.png" "$E2E_WORK/bare.png" null: 2>&1 || true)
+differing=$(pixels_apart utf8 bare)
 [ "$differing" = 0 ] || fail "the window with no locale differs from the one under C.UTF-8 in" \
     "$differing pixels"
 echo "no locale: titled «Ребус», «таблица» judged «правильно», the window as under C.UTF-8"

@@ -38,8 +38,7 @@ eventually centred_on_screen "$box" || fail "the box's frame $w x $h at $x, $y i
 eventually title_text box "$box" || fail "the box's title bar shows no title"
 [ "$(identify -format %wx%h "$E2E_WORK/box.png")" = "$(identify -format %wx%h "$E2E_WORK/wide.png")" ] ||
     fail "the caption is cut: $(identify -format %wx%h "$E2E_WORK/box.png") of $(identify -format %wx%h "$E2E_WORK/wide.png")"
-differ=$({ compare -metric AE -fuzz 15% "$E2E_WORK/box.png" "$E2E_WORK/wide.png" null: 2>&1 || true; } |
-    sed -E 's/[^0-9].*//')
+differ=$(text_diff "$E2E_WORK/box.png" "$E2E_WORK/wide.png")
 [ "$differ" -le 4 ] || fail "the caption differs from «rebus» in $differ pixels"
 
 # A fixed frame: the window manager may move and close it, not resize or maximise it.

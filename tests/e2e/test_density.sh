@@ -24,7 +24,7 @@ size_with() (
     size=$(window_size)
     if [ -n "${RESULT_BOX:-}" ]; then
         open_result_box
-        read -r w h < <(xwininfo -id "$box" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
+        IFS=x read -r w h < <(window_size "$box")
         [ "$w" -lt 1280 ] && [ "$h" -lt 1024 ] || fail "result box of ${w}x${h} with $*"
         xdotool key Return
     fi

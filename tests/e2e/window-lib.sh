@@ -77,9 +77,9 @@ position() {
                               END { print x, y }'
 }
 
-# window_size: "WIDTHxHEIGHT" of the window.
+# window_size [WINDOW]: "WIDTHxHEIGHT" of a window, the main window by default.
 window_size() {
-    xwininfo -id "$win" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }'
+    xwininfo -id "${1:-$win}" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }'
 }
 
 # outer_geometry WINDOW: "X Y WIDTH HEIGHT" of a window with the window manager's frame round it.

@@ -5,14 +5,6 @@
 set -euo pipefail
 . "$(dirname "$0")/window-lib.sh"
 
-set_xft_dpi() {
-    if [ -n "$1" ]; then
-        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$1")"
-    else
-        xprop -root -remove RESOURCE_MANAGER
-    fi
-}
-
 # size_with XFT_DPI [VAR=VALUE...]: the window's size, started with that Xft.dpi (none if empty)
 # and those variables; then closes it. With RESULT_BOX set, also opens the result box and checks
 # that it fits on the screen.

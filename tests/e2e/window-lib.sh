@@ -34,6 +34,16 @@ window_or_end() {
     [ -n "$win" ] || ended
 }
 
+# set_xft_dpi [DPI]: sets the screen's density in the X resources, where programs read it, as a
+# desktop does; with no DPI, takes the resources away.
+set_xft_dpi() {
+    if [ -n "${1:-}" ]; then
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$1")"
+    else
+        xprop -root -remove RESOURCE_MANAGER
+    fi
+}
+
 # open_result_box: shows the result box of the program started last, by the keyboard (page 6, then
 # the result button); sets box to its window.
 open_result_box() {

@@ -6,7 +6,7 @@
 # Set NO_WM=1 to run without the window manager, XVFB_DPI to change the server's density;
 # programs learn that density from the Xft.dpi resource, as on a desktop.
 set -euo pipefail
-# For eventually.
+# For eventually and set_xft_dpi.
 . "$(dirname "$0")/window-lib.sh"
 script=$1; shift
 export REBUS=$1; shift
@@ -42,7 +42,7 @@ unset WAYLAND_DISPLAY
 # here as under a Russian locale, whatever the caller's.
 export FC_LANG=ru
 if [ -n "${XVFB_DPI:-}" ]; then
-    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$XVFB_DPI")"
+    set_xft_dpi "$XVFB_DPI"
 fi
 
 if [ -z "${NO_WM:-}" ]; then

@@ -74,14 +74,10 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 [ "$recommends" = qt6-wayland ] || fail "Recommends is '$recommends'"
 
 # The unpacked program runs against the system's libraries and opens its window.
-"$root/usr/bin/rebus" &
-pid=$!
+REBUS=$root/usr/bin/rebus start_program
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-# Until the shell that starts it has made the exec, the process is that shell.
-runs_unpacked() { [ "$(readlink "/proc/$pid/exe")" = "$root/usr/bin/rebus" ]; }
-eventually runs_unpacked || fail "not the unpacked program: $(readlink "/proc/$pid/exe")"
-win=$(timeout "$E2E_PATIENCE" xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1) || true
-[ -n "$win" ] || fail "the unpacked program opened no window"
+[ "$(readlink "/proc/$pid/exe")" = "$root/usr/bin/rebus" ] ||
+    fail "not the unpacked program: $(readlink "/proc/$pid/exe")"
 
 # Every window of the program carries the class the launcher entry names.
 wm_class=$(entry StartupWMClass)
@@ -94,9 +90,7 @@ done
 # It closes like any other window and ends cleanly.
 timeout "$E2E_PATIENCE" xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4 ||
     fail "could not activate the window to close it"
-eventually ended || fail "the program did not end after Alt+F4"
-status=0
-wait "$pid" || status=$?
+wait_exit
 trap - EXIT
 [ "$status" -eq 0 ] || fail "the program ended with code $status"
 echo "package ok: $(basename "$deb")"

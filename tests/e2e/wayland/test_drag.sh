@@ -42,10 +42,10 @@ dragged_there() {
 
 # still_there X Y DX DY: a left drag from X, Y of the window that must move nothing.
 still_there() {
-    local before
+    local before wx wy
     before=$(position)
-    drag left $(($(cut -d' ' -f1 <<<"$before") + $1)) $(($(cut -d' ' -f2 <<<"$before") + $2)) \
-        $(($(cut -d' ' -f1 <<<"$before") + $1 + $3)) $(($(cut -d' ' -f2 <<<"$before") + $2 + $4))
+    read -r wx wy <<<"$before"
+    drag left $((wx + $1)) $((wy + $2)) $((wx + $1 + $3)) $((wy + $2 + $4))
     sleep 0.3
     [ "$(position)" = "$before" ] || fail "a press at $1, $2 moved the window to $(position)"
     kill -0 "$pid" 2>/dev/null || fail "a press at $1, $2 ended the program"

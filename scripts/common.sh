@@ -20,7 +20,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool x11-utils imagemagick
     sway grim jq qt6-wayland libwayland-dev libxkbcommon-dev
-    desktop-file-utils appstream dpkg-dev fakeroot file lintian hyperfine valgrind xclip
+    desktop-file-utils appstream dpkg-dev fakeroot file lintian valgrind xclip
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 

@@ -14,13 +14,12 @@ if [ -z "${E2E_WORK:-}" ]; then
 fi
 
 out=$1
-"$REBUS" &
-pid=$!
+# Inside, the end-to-end tests' helpers start the program and see it drawn and active.
+source "$ROOT/tests/e2e/window-lib.sh"
+start_program
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-win=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
-[ -n "$win" ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
 xdotool windowactivate --sync "$win" 2>/dev/null || true
-sleep 0.5
+wait_active
 xdotool key Tab
 # Let the caret blink on before the picture is taken.
 sleep 0.3

@@ -25,7 +25,7 @@ start_program() {
     pid=$!
     win=
     eventually window_or_end || true
-    [ -n "$win" ] || fail "no window appeared"
+    [ -n "$win" ] || { cat "$E2E_WORK/stderr.log" >&2; fail "no window appeared"; }
 }
 # window_or_end: sets win to the program's visible window; succeeds once there is one, or once
 # the program has ended.

@@ -25,9 +25,8 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 client() { LC_ALL=C.UTF-8 /usr/bin/python3 "$here/screen-reader.py" "$pid" "$@"; }
 
 client tree answer4
-# The window shows what the tree says: page 4 with its verdict (the window is at the origin;
-# the verdict label lies at 360, 296 of the page).
-eventually shot_then answered shows_verdict answered 400x31+370+381 ||
+# The window shows what the tree says: page 4 with its verdict.
+eventually shot_then answered shows_verdict answered "$verdict_band" ||
     fail "no verdict shows on the screen"
 
 client close

@@ -35,10 +35,6 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 wait_active
 
-# The verdict label of page 1 sits at x 360 and y 296 of the page, below the answer box; the
-# window opens at the screen's origin.
-verdict_band=400x31+370+381
-
 # The focus starts on the row of page buttons. Ctrl+Shift+Tab shows page 6 and leaves the focus
 # on the row, from where Shift+Tab goes round to the page's last control, the result button.
 # The box shows the score at the start.

@@ -5,8 +5,6 @@
 set -euo pipefail
 source "$(dirname "$0")/window-lib.sh"
 
-# The verdict shows in the band below page 1's answer box (the window opens at the screen's origin).
-verdict_band=400x31+370+381
 # Waits until the verdict is LOW to HIGH pixels wide ("правильно" ~100 px, "неправильно" ~125).
 wait_verdict() {
     eventually shot_then verdict verdict_between "$1" "$2" ||

@@ -6,9 +6,6 @@
 set -euo pipefail
 . "$(dirname "$0")/window-lib.sh"
 
-# The verdict label of page 1, below its answer box (the window opens at the screen's origin).
-verdict_band=400x31+370+381
-
 cp "$REBUS" "$E2E_WORK/РЕБУС.bin"
 REBUS=$E2E_WORK/РЕБУС.bin
 

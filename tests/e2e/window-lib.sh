@@ -194,6 +194,10 @@ drag() {
     sleep 0.1
 }
 
+# verdict_band: where a page's verdict label shows, below its answer box (the label lies at 360,
+# 296 of the page), on the screen, with the window at the screen's origin as it opens.
+verdict_band=400x31+370+381
+
 # navy_box SHOT GEOMETRY: the bounding box ("WxH+X+Y") of the navy pixels in a part of a
 # screenshot; 0x0 when there are none.
 navy_box() {

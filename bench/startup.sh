@@ -10,9 +10,6 @@
 set -euo pipefail
 bench=$(dirname "$REBUS")/bench
 runs=${BENCH_RUNS:-21}
-# Qt wants a private runtime folder; without one it warns on every start.
-export XDG_RUNTIME_DIR=$E2E_WORK/runtime
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 programs=(empty="$bench/peer-empty" text="$bench/peer-text")
 [ -n "${BENCH_BEFORE:-}" ] && programs+=(before="$BENCH_BEFORE")

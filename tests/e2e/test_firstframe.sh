@@ -5,8 +5,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/window-lib.sh"
 watcher=$(dirname "$REBUS")/bench/firstframe
 [ -x "$watcher" ] || fail "no $watcher"
-export XDG_RUNTIME_DIR=$E2E_WORK/runtime
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 out=$("$watcher" --runs 2 --warmup 0 --quiet 200 rebus="$REBUS" 2>"$E2E_WORK/stderr.log") ||
     fail "the watcher failed: $(cat "$E2E_WORK/stderr.log")"

@@ -12,7 +12,6 @@ free_display=200
 while [ -e "/tmp/.X11-unix/X$free_display" ] || grep -q "X11-unix/X$free_display\$" /proc/net/unix; do
     free_display=$((free_display + 1))
 done
-mkdir -m 700 "$E2E_WORK/runtime"
 if ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1; then
     wayland_says=Wayland
 else
@@ -26,7 +25,7 @@ run_() {
     shift
     rm -f core core.*
     local status=0
-    env "$@" XDG_RUNTIME_DIR="$E2E_WORK/runtime" timeout -s KILL 30 "$REBUS" \
+    env "$@" timeout -s KILL 30 "$REBUS" \
         >"$E2E_WORK/out.log" 2>"$E2E_WORK/err.log" || status=$?
     [ "$status" = 1 ] || fail "$name: exit status $status, stderr: $(cat "$E2E_WORK/err.log")"
     [ ! -s "$E2E_WORK/out.log" ] || fail "$name: wrote to stdout"

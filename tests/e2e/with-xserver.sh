@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # with-xserver.sh SCRIPT PROGRAM [ARGS...]
 # Starts a private Xvfb (1280 x 1024, 24 bits) with openbox on a free display, runs SCRIPT with
-# DISPLAY set, REBUS naming the program under test and XVFB_PID the server, and tears both down
-# afterwards.
+# DISPLAY set, REBUS naming the program under test, XVFB_PID the server and XDG_RUNTIME_DIR a
+# private folder, and tears it all down afterwards.
 # Set NO_WM=1 to run without the window manager, XVFB_DPI to change the server's density;
 # programs learn that density from the Xft.dpi resource, as on a desktop.
 set -euo pipefail
@@ -28,6 +28,10 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Qt wants a private runtime folder, as a desktop session gives it; without one it warns on every
+# start.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "${XVFB_DPI:-96}" -nolisten tcp -noreset \

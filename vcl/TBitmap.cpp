@@ -48,32 +48,6 @@ TBitmap::View TBitmap::viewBmp(const uchar *data, qsizetype size)
     return view;
 }
 
-QImage TBitmap::View::drawableRow(int y, int columns, QImage &scratch) const
-{
-    if (isNull() || y < 0 || y >= height)
-        return {};
-    const int n = qMin(columns, width);
-    if (n <= 0)
-        return {};
-    if (scratch.width() != n || scratch.height() != 1 || scratch.format() != format)
-        scratch = QImage(n, 1, format);
-    if (scratch.isNull())
-        return {};
-    const uchar *from = bits + stride * (bottomUp ? height - 1 - y : y);
-    uchar *to = scratch.bits();
-    if (format == QImage::Format_RGB32) {
-        for (int x = 0; x < n; ++x) {
-            quint32 pixel;
-            std::memcpy(&pixel, from + 4 * x, 4);
-            pixel |= 0xff000000u;
-            std::memcpy(to + 4 * x, &pixel, 4);
-        }
-    } else {
-        std::memcpy(to, from, size_t(n) * 3);
-    }
-    return scratch;
-}
-
 TBitmap::View TBitmap::view(const QString &path)
 {
     if (path.isEmpty())
@@ -108,13 +82,21 @@ QImage TBitmap::fromBmp(const uchar *data, qsizetype size)
     QImage image(v.width, v.height, v.format);
     if (image.isNull())
         return {};
-    const size_t rowBytes = size_t(v.width) * (v.format == QImage::Format_RGB32 ? 4 : 3);
-    QImage scratch;
+    // In the file the rows need not be aligned as QImage wants them, and a 32-bit pixel's fourth
+    // byte is 0 where Qt's RGB32 wants 0xff.
     for (int y = 0; y < v.height; ++y) {
-        const QImage row = v.drawableRow(y, v.width, scratch);
-        if (row.isNull())
-            return {};
-        std::memcpy(image.scanLine(y), row.constBits(), rowBytes);
+        const uchar *from = v.bits + v.stride * (v.bottomUp ? v.height - 1 - y : y);
+        uchar *to = image.scanLine(y);
+        if (v.format == QImage::Format_RGB32) {
+            for (int x = 0; x < v.width; ++x) {
+                quint32 pixel;
+                std::memcpy(&pixel, from + 4 * x, 4);
+                pixel |= 0xff000000u;
+                std::memcpy(to + 4 * x, &pixel, 4);
+            }
+        } else {
+            std::memcpy(to, from, size_t(v.width) * 3);
+        }
     }
     // Drawn often, converted once: the screen's own format.
     if (v.format == QImage::Format_BGR888)

@@ -9,8 +9,7 @@
 class TBitmap
 {
 public:
-    // The pixels of an uncompressed BMP where they lie in memory, read in place: a picture is
-    // drawn row by row from there, with no decoded copy of it.
+    // Where the pixels of an uncompressed BMP lie in memory, and how they are laid out there.
     struct View {
         const uchar *bits = nullptr; // the first stored row
         int width = 0;
@@ -20,10 +19,6 @@ public:
         QImage::Format format = QImage::Format_Invalid;
 
         bool isNull() const { return !bits; }
-        // Row y (0 at the top), its first `columns` pixels, copied into `scratch` (which is
-        // returned) ready to draw: in the file the rows need not be aligned as QImage wants
-        // them, and a 32-bit pixel's fourth byte is 0 where Qt's RGB32 wants 0xff.
-        QImage drawableRow(int y, int columns, QImage &scratch) const;
     };
 
     static QImage load(const QString &path);

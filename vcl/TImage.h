@@ -16,7 +16,6 @@
 #pragma once
 
 #include "Controls.h"
-#include "TBitmap.h"
 
 #include <QImage>
 #include <QString>

@@ -16,7 +16,7 @@ void LineEditor::setText(const QString &text)
     m_undo.clear();
     m_redo.clear();
     m_mergeable = false;
-    apply(0, size(), text, text.size(), text.size());
+    apply(0, m_text, text, text.size(), text.size());
 }
 
 void LineEditor::insert(const QString &text)
@@ -120,8 +120,7 @@ bool LineEditor::undo()
         return false;
     Step step = std::move(m_undo.back());
     m_undo.pop_back();
-    apply(step.position, step.inserted.size(), step.removed, step.cursorBefore,
-          step.anchorBefore);
+    apply(step.position, step.inserted, step.removed, step.cursorBefore, step.anchorBefore);
     m_redo.push_back(std::move(step));
     m_mergeable = false;
     return true;
@@ -134,7 +133,7 @@ bool LineEditor::redo()
     Step step = std::move(m_redo.back());
     m_redo.pop_back();
     const qsizetype after = step.position + step.inserted.size();
-    apply(step.position, step.removed.size(), step.inserted, after, after);
+    apply(step.position, step.removed, step.inserted, after, after);
     m_undo.push_back(std::move(step));
     m_mergeable = false;
     return true;
@@ -143,16 +142,13 @@ bool LineEditor::redo()
 void LineEditor::replace(qsizetype position, qsizetype length, const QString &inserted,
                          Kind kind, qsizetype cursorAfter)
 {
-    Step step{position,
-              position == 0 && length == size() ? m_text : m_text.mid(position, length),
-              inserted,
-              m_cursor,
-              m_anchor,
-              kind};
+    // Taken once, for the undo step and the change's report alike.
+    const QString removed = m_text.mid(position, length);
+    Step step{position, removed, inserted, m_cursor, m_anchor, kind};
     if (!merge(step))
         m_undo.push_back(step);
     m_redo.clear();
-    apply(position, length, inserted, cursorAfter, cursorAfter);
+    apply(position, removed, inserted, cursorAfter, cursorAfter);
     m_mergeable = kind != Kind::Other;
 }
 
@@ -186,18 +182,19 @@ bool LineEditor::merge(const Step &step)
     return false;
 }
 
-void LineEditor::apply(qsizetype position, qsizetype length, const QString &inserted,
+void LineEditor::apply(qsizetype position, const QString &removed, const QString &inserted,
                        qsizetype cursor, qsizetype anchor)
 {
     if (onAboutToChangeText)
         onAboutToChangeText();
-    Change change{position, QString(), inserted};
-    if (position == 0 && length == size()) {
-        change.removed = std::exchange(m_text, inserted);
-    } else {
-        change.removed = m_text.mid(position, length);
+    // Copied first: `removed` may be the text itself.
+    const Change change{position, removed, inserted};
+    const qsizetype length = change.removed.size();
+    // A whole new text is shared, not copied in.
+    if (position == 0 && length == size())
+        m_text = inserted;
+    else
         m_text.replace(position, length, inserted);
-    }
     m_run.textChanged(m_text, position, length, inserted.size());
     m_cursor = std::clamp<qsizetype>(cursor, 0, size());
     m_anchor = std::clamp<qsizetype>(anchor, 0, size());

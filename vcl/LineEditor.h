@@ -90,9 +90,10 @@ private:
 
     void replace(qsizetype position, qsizetype length, const QString &inserted, Kind kind,
                  qsizetype cursorAfter);
-    // Applies a change without recording it; the caret and anchor go where they are told.
-    void apply(qsizetype position, qsizetype length, const QString &inserted, qsizetype cursor,
-               qsizetype anchor);
+    // Applies a change without recording it: `removed`, the text now at `position`, gives way
+    // to `inserted`; the caret and anchor go where they are told.
+    void apply(qsizetype position, const QString &removed, const QString &inserted,
+               qsizetype cursor, qsizetype anchor);
     void setCursorAndAnchor(qsizetype cursor, qsizetype anchor);
     bool merge(const Step &step);
 

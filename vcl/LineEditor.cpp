@@ -6,8 +6,7 @@ QString LineEditor::selectedText() const
 {
     if (!hasSelection())
         return {};
-    if (selectionStart() == 0 && selectionEnd() == size())
-        return m_text; // shared, not copied
+    // All of it comes back shared, not copied.
     return m_text.mid(selectionStart(), selectionEnd() - selectionStart());
 }
 

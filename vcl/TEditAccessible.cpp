@@ -186,8 +186,7 @@ QString TEditAccessible::text(int startOffset, int endOffset) const
     const QString &all = edit()->editor().text();
     const qsizetype start = std::clamp<qsizetype>(startOffset, 0, all.size());
     const qsizetype end = endOffset < 0 ? all.size() : std::clamp<qsizetype>(endOffset, start, all.size());
-    if (start == 0 && end == all.size())
-        return all;
+    // All of it comes back shared, not copied.
     return all.mid(start, end - start);
 }
 

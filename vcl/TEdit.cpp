@@ -126,6 +126,15 @@ KeyAction keyAction(QKeyEvent *event)
     return KeyAction::None;
 }
 
+// The sunken frame, as the style both draws it and places the text within it.
+QStyleOptionFrame frameOption(const QWidget *edit)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(edit);
+    panel.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit);
+    return panel;
+}
+
 QString menuText(const char *text, QKeySequence::StandardKey key)
 {
     QString label = QCoreApplication::translate("QLineEdit", text);
@@ -255,9 +264,7 @@ int TEdit::autoHeight() const
 
 QRect TEdit::textArea() const
 {
-    QStyleOptionFrame panel;
-    panel.initFrom(this);
-    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    const QStyleOptionFrame panel = frameOption(this);
     const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     return r.adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
 }
@@ -363,9 +370,7 @@ void TEdit::timerEvent(QTimerEvent *event)
 void TEdit::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QStyleOptionFrame panel;
-    panel.initFrom(this);
-    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    QStyleOptionFrame panel = frameOption(this);
     panel.midLineWidth = 0;
     panel.state |= QStyle::State_Sunken;
     panel.features = QStyleOptionFrame::None;

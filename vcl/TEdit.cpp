@@ -262,6 +262,13 @@ int TEdit::autoHeight() const
     return FaceMetrics::lineHeight(font()) + 8;
 }
 
+void TEdit::fitHeight()
+{
+    const int height = autoHeight();
+    if (this->height() != height)
+        resize(width(), height);
+}
+
 QRect TEdit::textArea() const
 {
     const QStyleOptionFrame panel = frameOption(this);
@@ -399,12 +406,10 @@ void TEdit::paintEvent(QPaintEvent *)
 
 void TEdit::resizeEvent(QResizeEvent *event)
 {
-    // The height always follows the font, whatever geometry someone sets from outside.
     QWidget::resizeEvent(event);
     m_view->setWidth(textArea().width());
     m_viewDirty = true;
-    if (height() != autoHeight())
-        resize(width(), autoHeight());
+    fitHeight();
 }
 
 void TEdit::changeEvent(QEvent *event)
@@ -412,8 +417,7 @@ void TEdit::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         m_view->setFont(font());
         m_viewDirty = true;
-        if (height() != autoHeight())
-            resize(width(), autoHeight());
+        fitHeight();
         update();
     } else if (event->type() == QEvent::StyleChange) {
         m_view->setWidth(textArea().width());

@@ -108,6 +108,8 @@ private:
     // The laid-out slice, brought up to date with the caret first.
     const TextView &view() const;
     int autoHeight() const;
+    // The height always follows the font, whatever geometry someone sets from outside.
+    void fitHeight();
     void restartBlinking();
     void stopBlinking();
     bool showsSelection() const;

@@ -245,6 +245,13 @@ qsizetype TextView::displayIndex(qsizetype position) const
         - m_positions.begin();
 }
 
+qsizetype TextView::caretIndex(qsizetype position) const
+{
+    // At the composed text's place the caret stands where the input method puts it.
+    const qsizetype index = displayIndex(position);
+    return position == m_preeditAt ? index + m_preeditCursor : index;
+}
+
 qreal TextView::naturalWidth() const
 {
     return m_layout.lineCount() ? m_layout.lineAt(0).naturalTextWidth() : 0;
@@ -254,10 +261,7 @@ bool TextView::xOf(qsizetype position, qreal *x) const
 {
     if (position < m_start || position > m_end || m_layout.lineCount() == 0)
         return false;
-    qsizetype index = displayIndex(position);
-    if (position == m_preeditAt)
-        index += m_preeditCursor;
-    *x = m_layout.lineAt(0).cursorToX(int(index)) - m_scroll;
+    *x = m_layout.lineAt(0).cursorToX(int(caretIndex(position))) - m_scroll;
     return true;
 }
 
@@ -298,8 +302,6 @@ void TextView::drawCaret(QPainter &painter, const QPointF &origin) const
 {
     if (m_layout.lineCount() == 0 || m_cursor < m_start || m_cursor > m_end)
         return;
-    qsizetype index = displayIndex(m_cursor);
-    if (m_cursor == m_preeditAt)
-        index += m_preeditCursor;
-    m_layout.drawCursor(&painter, QPointF(origin.x() - m_scroll, origin.y()), int(index), 1);
+    m_layout.drawCursor(&painter, QPointF(origin.x() - m_scroll, origin.y()),
+                        int(caretIndex(m_cursor)), 1);
 }

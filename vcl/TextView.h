@@ -66,6 +66,8 @@ private:
     // Whether the slice reaches `pixels` into the layout, or the text's end.
     bool covers(qreal pixels) const;
     qsizetype displayIndex(qsizetype position) const;
+    // The layout's cursor index for a caret at `position`.
+    qsizetype caretIndex(qsizetype position) const;
     qreal naturalWidth() const;
 
     const QString &m_text;

@@ -1,6 +1,8 @@
 #include "Accessibility.h"
 
 #include "AccessibleContainer.h"
+#include "TEdit.h"
+#include "TEditAccessible.h"
 #include "TImage.h"
 #include "TImageAccessible.h"
 #include "TLabel.h"
@@ -26,6 +28,8 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
         return new TPageControlAccessible(static_cast<TPageControl *>(object));
     if (className == QLatin1String("TTabSheet"))
         return new TTabSheetAccessible(static_cast<TTabSheet *>(object));
+    if (className == QLatin1String("TEdit"))
+        return new TEditAccessible(static_cast<TEdit *>(object));
     if (className == QLatin1String("TLabel"))
         return new TLabelAccessible(static_cast<TLabel *>(object));
     if (className == QLatin1String("TImage"))

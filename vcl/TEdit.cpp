@@ -148,7 +148,6 @@ QString menuText(const char *text, QKeySequence::StandardKey key)
 TEdit::TEdit(QWidget *parent)
     : QWidget(parent), m_view(std::make_unique<TextView>(m_editor.text(), m_editor.longRun()))
 {
-    TEditAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -11,13 +11,6 @@
 
 namespace {
 
-QAccessibleInterface *createInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TEdit") && object && object->isWidgetType())
-        return new TEditAccessible(static_cast<TEdit *>(object));
-    return nullptr;
-}
-
 // The word or sentence around `offset`, found in a window that grows until both ends of the
 // piece lie inside it: the work is that of the piece asked for, not of the whole text.
 std::pair<qsizetype, qsizetype> pieceAround(QStringView text, qsizetype offset,
@@ -47,15 +40,6 @@ std::pair<qsizetype, qsizetype> pieceAround(QStringView text, qsizetype offset,
 TEditAccessible::TEditAccessible(TEdit *edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
 {
-}
-
-void TEditAccessible::install()
-{
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        QAccessible::installFactory(createInterface);
-    }
 }
 
 void TEditAccessible::textChanged(TEdit *edit, const LineEditor::Change &change)

@@ -16,8 +16,6 @@ class TEditAccessible : public QAccessibleWidget,
 public:
     explicit TEditAccessible(TEdit *edit);
 
-    // Registers the interface with Qt's accessibility, once; it costs a pointer until used.
-    static void install();
     // Announcements, for the callers to send only while someone listens.
     static void textChanged(TEdit *edit, const LineEditor::Change &change);
     static void cursorMoved(TEdit *edit, qsizetype cursor);

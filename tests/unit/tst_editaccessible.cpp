@@ -91,6 +91,9 @@ private:
 void tst_EditAccessible::initTestCase()
 {
     ClassicLook::apply(*qApp);
+    // The program's application object installs the controls' interfaces; this test runs on a
+    // plain one.
+    Accessibility::install();
     // As a screen reader would, hear every announcement.
     Accessibility::setObserver(&listen);
 }

@@ -10,7 +10,7 @@ BUILD_DIR=${BUILD_DIR:-"$ROOT/build"}
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev qt6-qpa-plugins libxcb1-dev
-    libx11-dev libxtst-dev
+    libx11-dev libxtst-dev libfontconfig-dev
     libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-res0-dev
     fonts-urw-base35 fonts-dejavu-core
 )

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "ClassicLook.h"
 #include "DisplayConnection.h"
+#include "FontWarmUp.h"
 #include "QuitSignals.h"
 #include "ScreenDensity.h"
 #include "TForm.h"
@@ -33,6 +34,7 @@ char *qtArgv[] = {nullptr, nullptr};
 
 int &TApplication::beforeCreation(int &argc, char **argv)
 {
+    FontWarmUp::begin();
     ScreenDensity::useOwnScalingOnly();
     qtArgv[0] = argc > 0 ? argv[0] : nullptr;
     qtArgc = qtArgv[0] ? 1 : 0;
@@ -44,6 +46,7 @@ TApplication::TApplication(int &argc, char **argv)
     : QApplication(beforeCreation(argc, argv), qtArgv)
 {
     DisplayConnection::end();
+    FontWarmUp::applicationReady();
     ScreenDensity::boundQtSizes(*this);
     m_title = titleFromFileName(applicationFilePath());
     setDesktopFileName(QStringLiteral("rebus"));
@@ -61,6 +64,7 @@ TApplication::TApplication(int &argc, char **argv)
 TApplication::~TApplication()
 {
     releaseOwned();
+    FontWarmUp::finish();
     if (Application == this)
         Application = nullptr;
 }

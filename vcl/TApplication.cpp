@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "ClassicLook.h"
 #include "DisplayConnection.h"
+#include "FontFitting.h"
 #include "FontWarmUp.h"
 #include "QuitSignals.h"
 #include "ScreenDensity.h"
@@ -64,6 +65,7 @@ TApplication::TApplication(int &argc, char **argv)
 TApplication::~TApplication()
 {
     releaseOwned();
+    FontFitting::release();
     FontWarmUp::finish();
     if (Application == this)
         Application = nullptr;
@@ -102,12 +104,22 @@ void TApplication::formCreated(TForm *form)
     form->setWindowTitle(m_title);
 }
 
+void TApplication::Initialize()
+{
+    FontFitting::hold();
+}
+
 int TApplication::Run()
 {
+    if (m_mainForm) {
+        setWindowIcon(TIcon::load(iconResource));
+        m_mainForm->show();
+    }
+    // The window is on its way to the screen: the window manager frames it while the controls
+    // measure their text.
+    FontFitting::release();
     if (!m_mainForm)
         return 0;
-    setWindowIcon(TIcon::load(iconResource));
-    m_mainForm->show();
     const int code = exec();
     if (platformName() == QLatin1String("wayland")) {
         releaseOwned();

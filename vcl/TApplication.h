@@ -36,7 +36,10 @@ public:
     QString Title() const { return m_title; }
     static QString titleFromFileName(const QString &path);
 
-    void Initialize() {}
+    // The program is starting: until Run() has shown the main form, the controls leave sizing
+    // themselves to their fonts, so that the window is on its way to the screen while the fonts
+    // are read.
+    void Initialize();
 
     // Makes a form of class T from its form description; the first becomes the main form. The
     // application owns the forms it makes and destroys them when it goes.

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "FaceMetrics.h"
+#include "FontFitting.h"
 #include "TEditAccessible.h"
 #include "TextBoundaries.h"
 #include "TextView.h"
@@ -162,7 +163,7 @@ TEdit::TEdit(QWidget *parent)
     m_editor.onCursorChanged = [this] { cursorChanged(); };
     m_view->setFont(font());
     m_view->setWidth(textArea().width());
-    resize(width(), autoHeight());
+    fitHeight();
 }
 
 TEdit::~TEdit()
@@ -263,6 +264,8 @@ int TEdit::autoHeight() const
 
 void TEdit::fitHeight()
 {
+    if (FontFitting::postpone(this, [this] { fitHeight(); }))
+        return;
     const int height = autoHeight();
     if (this->height() != height)
         resize(width(), height);

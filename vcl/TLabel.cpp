@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "FaceMetrics.h"
+#include "FontFitting.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -66,7 +67,11 @@ QSize TLabel::sizeHint() const
 
 void TLabel::fitToText()
 {
-    resize(sizeHint());
+    if (FontFitting::postpone(this, [this] { fitToText(); }))
+        return;
+    const QSize fit = sizeHint();
+    if (size() != fit)
+        resize(fit);
 }
 
 void TLabel::paintEvent(QPaintEvent *)
@@ -89,6 +94,5 @@ void TLabel::resizeEvent(QResizeEvent *event)
 {
     // The size always follows the text, whatever geometry someone sets from outside.
     QWidget::resizeEvent(event);
-    if (size() != sizeHint())
-        fitToText();
+    fitToText();
 }

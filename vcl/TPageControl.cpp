@@ -1,6 +1,7 @@
 #include "TPageControl.h"
 
 #include "FaceMetrics.h"
+#include "FontFitting.h"
 #include "TPageControlAccessible.h"
 #include "TTabSheet.h"
 
@@ -193,6 +194,8 @@ void TPageControl::ensureLayout() const
 
 void TPageControl::layoutPages()
 {
+    if (FontFitting::postpone(this, [this] { layoutPages(); }))
+        return;
     const QRect area = pageArea();
     for (TTabSheet *page : std::as_const(m_pages))
         page->setGeometry(area);

@@ -1,7 +1,7 @@
 #include "FontWarmUp.h"
 
 #include <QFontDatabase>
-#include <QStringList>
+#include <QList>
 
 #include <fontconfig/fontconfig.h>
 
@@ -42,7 +42,7 @@ void begin()
     warmUp->thread = std::thread([ready = std::move(ready)]() mutable {
         FcInit();
         if (ready.get())
-            (void)QFontDatabase::families();
+            (void)QFontDatabase::writingSystems();
     });
 }
 

@@ -20,6 +20,15 @@ struct Waiting
 bool held = false;
 QList<Waiting> waiting;
 
+// How many widgets hold the control, itself included.
+int depth(const QWidget *control)
+{
+    int n = 0;
+    for (const QWidget *w = control; w; w = w->parentWidget())
+        ++n;
+    return n;
+}
+
 } // namespace
 
 bool postpone(QWidget *control, std::function<void()> fit)
@@ -42,7 +51,13 @@ void release()
 {
     held = false;
     // A fit may resize a control, which fits it again, at once now.
-    const QList<Waiting> due = std::exchange(waiting, {});
+    QList<Waiting> due = std::exchange(waiting, {});
+    due.removeIf([](const Waiting &w) { return !w.control; });
+    // Outer controls first, as a container places what it holds; a page control's row of
+    // buttons then also measures its font before the labels and boxes on its pages do.
+    std::stable_sort(due.begin(), due.end(), [](const Waiting &a, const Waiting &b) {
+        return depth(a.control) < depth(b.control);
+    });
     for (const Waiting &w : due) {
         if (w.control)
             w.fit();

@@ -3,9 +3,9 @@
 // the installed fonts, which takes a while; at start-up the program rather has its window on its
 // way to the screen first, so that the window manager frames it while the fonts are read.
 //
-// While fitting is held, a control that asks to be fitted is fitted once, when it is released,
-// in the order the controls first asked; a control that is gone by then is skipped. Otherwise a
-// control is fitted at once.
+// While fitting is held, a control that asks to be fitted is fitted once, when it is released:
+// the outer controls first, then those inside them, each level in the order the controls first
+// asked; a control that is gone by then is skipped. Otherwise a control is fitted at once.
 #pragma once
 
 #include <functional>

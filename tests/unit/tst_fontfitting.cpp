@@ -1,5 +1,5 @@
 // Sizing to the font put off while the program starts: each control that asked is fitted once,
-// in order, when fitting is released, and the main form that Run() shows ends up laid out exactly
+// outer ones first, when fitting is released, and the main form that Run() shows ends up laid out exactly
 // as one that was fitted at once.
 #include "FontFitting.h"
 #include "TApplication.h"
@@ -70,12 +70,14 @@ void tst_FontFitting::heldFitsOnceEachInOrder()
     QWidget *b = new QWidget(&parent);
     QWidget *gone = new QWidget(&parent);
     QWidget *c = new QWidget(&parent);
+    QWidget *inner = new QWidget(a);
     QStringList fitted;
     const auto ask = [&fitted](QWidget *control, const QString &name) {
         return FontFitting::postpone(control, [&fitted, name] { fitted << name; });
     };
 
     FontFitting::hold();
+    QVERIFY(ask(inner, "inner"));
     QVERIFY(ask(a, "a"));
     QVERIFY(ask(b, "b"));
     QVERIFY(ask(gone, "gone"));
@@ -85,10 +87,11 @@ void tst_FontFitting::heldFitsOnceEachInOrder()
     QVERIFY(fitted.isEmpty());
 
     FontFitting::release();
-    QCOMPARE(fitted, QStringList({"a", "b", "c"}));
+    // The outer ones first, each level in the order asked.
+    QCOMPARE(fitted, QStringList({"a", "b", "c", "inner"}));
     // Released once, nothing is left for another release.
     FontFitting::release();
-    QCOMPARE(fitted.size(), 3);
+    QCOMPARE(fitted.size(), 4);
 }
 
 void tst_FontFitting::notHeldFitsAtOnce()

@@ -51,6 +51,9 @@ void Accessibility::install()
         return;
     installed = true;
     QAccessible::installFactory(&controlInterface);
+    // Qt connects to the screen readers' bus at the first question whether one listens; asked
+    // here, that happens at a known moment of start-up instead of at the first control made.
+    QAccessible::isActive();
 }
 
 void Accessibility::notify(QAccessibleEvent &event)

@@ -7,7 +7,8 @@ class QAccessibleEvent;
 
 namespace Accessibility {
 
-// Installs the factory of our controls' interfaces; later calls do nothing.
+// Installs the factory of our controls' interfaces and connects Qt to the screen readers' bus;
+// later calls do nothing.
 void install();
 
 // Tells clients of a change to a control. Qt passes it on only while a client listens, and only

@@ -5,60 +5,52 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <future>
 #include <thread>
 
 namespace FontWarmUp {
 
 namespace {
 
-struct WarmUp
-{
-    std::promise<bool> applicationReady;
-    bool told = false;
-    std::thread thread;
-};
-
 // Left alone when the application object cannot be made: the program then ends at once, while
-// the thread may still be reading or waiting.
-WarmUp *warmUp = nullptr;
+// fontconfig may still be reading.
+std::thread *reading = nullptr;
+std::thread *filling = nullptr;
 
-void tell(bool applicationExists)
+void join(std::thread *&thread)
 {
-    if (warmUp && !warmUp->told) {
-        warmUp->told = true;
-        warmUp->applicationReady.set_value(applicationExists);
-    }
+    if (!thread)
+        return;
+    thread->join();
+    delete thread;
+    thread = nullptr;
 }
 
 } // namespace
 
 void begin()
 {
-    if (warmUp)
-        return;
-    warmUp = new WarmUp;
-    std::future<bool> ready = warmUp->applicationReady.get_future();
-    warmUp->thread = std::thread([ready = std::move(ready)]() mutable {
-        FcInit();
-        if (ready.get())
-            (void)QFontDatabase::writingSystems();
-    });
+    if (!reading)
+        reading = new std::thread([] { FcInit(); });
 }
 
-void applicationReady()
+void configurationRead()
 {
-    tell(true);
+    join(reading);
+}
+
+void fillDatabase()
+{
+    join(reading);
+    if (!filling) {
+        // Fills the database without listing every family, as asking for the families would.
+        filling = new std::thread([] { (void)QFontDatabase::writingSystems(); });
+    }
 }
 
 void finish()
 {
-    if (!warmUp)
-        return;
-    tell(false);
-    warmUp->thread.join();
-    delete warmUp;
-    warmUp = nullptr;
+    join(reading);
+    join(filling);
 }
 
 } // namespace FontWarmUp

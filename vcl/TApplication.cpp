@@ -47,12 +47,13 @@ TApplication::TApplication(int &argc, char **argv)
     : QApplication(beforeCreation(argc, argv), qtArgv)
 {
     DisplayConnection::end();
-    FontWarmUp::applicationReady();
     ScreenDensity::boundQtSizes(*this);
     m_title = titleFromFileName(applicationFilePath());
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);
+    FontWarmUp::configurationRead();
     Accessibility::install();
+    FontWarmUp::fillDatabase();
     Application = this;
     m_quitSignals = std::make_unique<QuitSignals>([] {
         if (TForm *form = mainForm())

@@ -1,6 +1,6 @@
 #include "TApplication.h"
 
-#include "Accessibility.h"
+#include "AccessibleFactory.h"
 #include "ClassicLook.h"
 #include "DisplayConnection.h"
 #include "FontFitting.h"
@@ -53,7 +53,7 @@ TApplication::TApplication(int &argc, char **argv)
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);
     FontWarmUp::configurationRead();
-    Accessibility::install();
+    AccessibleFactory::install();
     FontWarmUp::fillDatabase();
     Application = this;
     showFailuresWith(&showFailure);

@@ -8,7 +8,6 @@
 
 #include "ClassicLook.h"
 #include "TPageControl.h"
-#include "TTabSheet.h"
 
 class tst_PageControl : public QObject
 {

@@ -3,6 +3,7 @@
 #include "Announcements.h"
 #include "FaceMetrics.h"
 #include "FontFitting.h"
+#include "TEdit.h"
 
 #include <QAbstractButton>
 #include <QChildEvent>
@@ -10,7 +11,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -77,7 +77,7 @@ void TPageControl::setActivePageIndex(int index)
     if (focusOnOld) {
         if (!next->focusFirstControl(Qt::TabFocusReason))
             setFocus(Qt::TabFocusReason);
-        else if (auto *edit = qobject_cast<QLineEdit *>(window()->focusWidget()))
+        else if (auto *edit = qobject_cast<TEdit *>(window()->focusWidget()))
             edit->selectAll();
     }
     if (old)

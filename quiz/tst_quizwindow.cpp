@@ -66,7 +66,7 @@ TEST(ShowResult, ShowsTheSameTextEachTime)
     FakeWindow w;
     Score score = 0;
     showResult(w, score);
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= puzzleCount; ++n) {
         w.boxes[n] = std::u16string(puzzle(n).answer);
         checkAnswer(w, score, n);
         checkAnswer(w, score, n);

@@ -88,7 +88,7 @@ void ApplicationTest::mainForm()
     QCOMPARE(Program::mainWindow(), Form1);
     QCOMPARE(Program::title(), QStringLiteral("tst_application"));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("tst_application"));
-    QCOMPARE(Form1->caption(), QStringLiteral("Form1"));
+    QCOMPARE(toQString(Form1->Caption()), QStringLiteral("Form1"));
     QVERIFY(Form1->windowFlags() & Qt::FramelessWindowHint);
 
     TForm1 *second = nullptr;
@@ -102,10 +102,10 @@ void ApplicationTest::exceptionFromHandler()
     TImage image;
     image.resize(20, 20);
     int clicks = 0;
-    connect(&image, &TImage::OnClick, [&clicks](TObject *) {
+    image.OnClick = [&clicks](TObject *) {
         if (++clicks == 1)
             throw std::runtime_error("Сбой в обработчике");
-    });
+    };
     image.show();
     QVERIFY(QTest::qWaitForWindowExposed(&image));
 

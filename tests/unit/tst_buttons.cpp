@@ -75,17 +75,17 @@ void tst_Buttons::init()
     m_control->setFont(buttonFont());
     m_control->setFontColor(navy);
     auto *sheet = new TTabSheet(m_control);
-    sheet->setCaption(u"Ребус6"_qs);
+    sheet->SetCaption(u"Ребус6"_qs);
     m_edit = new TEdit(sheet);
     m_edit->setGeometry(288, 256, 289, 39);
     m_bitBtn = new TBitBtn(sheet);
     m_bitBtn->setGeometry(712, 512, 121, 49);
     m_bitBtn->setFont(buttonFont());
     m_bitBtn->setFontColor(navy);
-    m_bitBtn->setCaption(u"Ответить"_qs);
+    m_bitBtn->SetCaption(u"Ответить"_qs);
     m_button = new TButton(sheet);
     m_button->setGeometry(472, 520, 217, 41);
-    m_button->setCaption(u"Посмотреть результат"_qs);
+    m_button->SetCaption(u"Посмотреть результат"_qs);
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -122,7 +122,10 @@ void tst_Buttons::clicks()
     QFETCH(int, clicks);
 
     QAbstractButton *button = bitBtn ? static_cast<QAbstractButton *>(m_bitBtn) : m_button;
-    QSignalSpy spy(button, SIGNAL(OnClick(TObject*)));
+    QList<TObject *> senders;
+    const auto count = [&senders](TObject *sender) { senders.append(sender); };
+    m_bitBtn->OnClick = count;
+    m_button->OnClick = count;
     const QPoint centre = button->rect().center();
     button->setFocus(Qt::TabFocusReason);
 
@@ -149,9 +152,9 @@ void tst_Buttons::clicks()
     } else if (gesture == u"escape") {
         QTest::keyClick(button, Qt::Key_Escape);
     }
-    QCOMPARE(spy.count(), clicks);
-    for (const QList<QVariant> &args : spy)
-        QCOMPARE(args.at(0).value<TObject *>(), button);
+    QCOMPARE(senders.size(), clicks);
+    for (TObject *sender : senders)
+        QCOMPARE(sender, button);
 }
 
 void tst_Buttons::looks()

@@ -103,8 +103,8 @@ void DragTest::drag()
 
 void DragTest::pressOrigin()
 {
-    form->setLeft(40);
-    form->setTop(30);
+    form->SetLeft(40);
+    form->SetTop(30);
     QVERIFY(mousescript::play(form->Image1, "R+140,50"));
     QVERIFY(Dragging);
     QCOMPARE(DragOriginX, 100);

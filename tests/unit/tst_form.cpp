@@ -31,20 +31,20 @@ void FormTest::description()
 {
     TForm1 form;
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form.caption(), QStringLiteral("Form1"));
+    QCOMPARE(toQString(form.Caption()), QStringLiteral("Form1"));
     QVERIFY(form.windowTitle() != QStringLiteral("Form1"));
-    QCOMPARE(form.borderStyle(), TForm::bsNone);
+    QCOMPARE(form.BorderStyle(), TForm::bsNone);
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(form.isWindow());
     QCOMPARE(form.size(), QSize(898, 698));
-    QCOMPARE(form.position(), TForm::poDefaultPosOnly);
-    QCOMPARE(form.color(), TForm::clBtnFace);
+    QCOMPARE(form.Position(), TForm::poDefaultPosOnly);
+    QCOMPARE(form.Color(), TForm::clBtnFace);
     QCOMPARE(form.fontName(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(form.fontHeight(), -11);
     QCOMPARE(form.font().pixelSize(), 11);
-    QCOMPARE(form.pixelsPerInch(), 96);
-    QCOMPARE(form.textHeight(), 13);
-    QVERIFY(form.scaled());
+    QCOMPARE(form.PixelsPerInch(), 96);
+    QCOMPARE(form.TextHeight(), 13);
+    QVERIFY(form.Scaled());
 }
 
 void FormTest::children_data()
@@ -119,9 +119,9 @@ void FormTest::placement()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(QPoint(form.Left(), form.Top()), QPoint(0, 0));
-    QCOMPARE(form.position(), TForm::poDesigned);
+    QCOMPARE(form.Position(), TForm::poDesigned);
 
-    form.setLeft(300);
+    form.SetLeft(300);
     form.hide();
     form.show();
     QCOMPARE(QPoint(form.Left(), form.Top()), QPoint(300, 0));
@@ -146,9 +146,9 @@ void FormTest::leftAndTop()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.setLeft(left);
+    form.SetLeft(left);
     QCOMPARE(QPoint(form.Left(), form.Top()), QPoint(left, 0));
-    form.setTop(top);
+    form.SetTop(top);
     QCOMPARE(QPoint(form.Left(), form.Top()), QPoint(left, top));
     QCOMPARE(form.pos(), QPoint(left, top));
     QCOMPARE(form.size(), QSize(898, 698));

@@ -130,16 +130,18 @@ void HandlerErrorsTest::answerCheckFails()
     QCOMPARE(m_form->Edit1->text(), answer);
 }
 
-// A second handler of the result button's click fails after the result has been shown.
+// The result button's handler fails once it has shown the result.
 void HandlerErrorsTest::resultClickFails()
 {
     Score = 2;
     m_form->PageControl1->setActivePageIndex(5);
     int clicks = 0;
-    connect(m_form->Button1, &TButton::OnClick, m_form, [&clicks](TObject *) {
+    m_form->Button1->OnClick = [this, formHandler = m_form->Button1->OnClick,
+                                &clicks](TObject *sender) {
+        formHandler(sender);
         if (++clicks == 1)
             throw std::runtime_error("Итог не показан");
-    });
+    };
 
     QCOMPARE(boxesShownBy([this] { click(m_form->Button1); }),
              (QStringList{u"Всего:2"_qs, u"Итог не показан"_qs}));

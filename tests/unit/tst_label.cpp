@@ -87,7 +87,7 @@ void tst_Label::sizeFollowsText()
 {
     QFETCH(QStringList, captions);
     for (const QString &caption : captions)
-        m_label->setCaption(caption);
+        m_label->SetCaption(caption);
 
     const QString last = captions.isEmpty() ? QString() : captions.back();
     const QFontMetrics fm(answerFont());
@@ -98,7 +98,7 @@ void tst_Label::sizeFollowsText()
 
 void tst_Label::sizeCannotBeForced()
 {
-    m_label->setCaption(u"правильно"_qs);
+    m_label->SetCaption(u"правильно"_qs);
     const QSize fitted = m_label->size();
     m_label->setGeometry(360, 296, 300, 80);
     QCOMPARE(m_label->geometry(), QRect(QPoint(360, 296), fitted));
@@ -114,14 +114,14 @@ void tst_Label::shrinkingLeavesNoTrace()
     reference->setFont(answerFont());
     reference->setFontColor(QColor(0, 0, 128));
     reference->move(360, 296);
-    reference->setCaption(u"правильно"_qs);
+    reference->SetCaption(u"правильно"_qs);
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
 
     // ...and after the long one was drawn first.
-    m_label->setCaption(u"неправильно"_qs);
+    m_label->SetCaption(u"неправильно"_qs);
     QTest::qWait(20);
-    m_label->setCaption(u"правильно"_qs);
+    m_label->SetCaption(u"правильно"_qs);
     QTest::qWait(20);
 
     // What is on the screen, not a fresh rendering of the widgets.
@@ -146,7 +146,7 @@ void tst_Label::shrinkingLeavesNoTrace()
 
 void tst_Label::takesNoFocusAndNoMouse()
 {
-    m_label->setCaption(u"правильно"_qs);
+    m_label->SetCaption(u"правильно"_qs);
     QCOMPARE(m_label->focusPolicy(), Qt::NoFocus);
     QTest::mouseClick(m_page->window()->windowHandle(), Qt::LeftButton, {},
                       m_label->geometry().center());

@@ -69,7 +69,7 @@ void tst_PageControl::init()
         m_pages.append({sheet, edit, button});
     }
     for (int i = 0; i < 4; ++i)
-        m_pages[i].sheet->setCaption(QStringLiteral("Page%1").arg(i + 1));
+        m_pages[i].sheet->SetCaption(QStringLiteral("Page%1").arg(i + 1));
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -344,8 +344,8 @@ void tst_PageControl::looks()
     QCOMPARE(image.pixelColor(flat.topLeft()), face);
     QCOMPARE(image.pixelColor(flat.bottomRight()), face);
     // Same captions, the pressed one a pixel right and down.
-    m_pages[1].sheet->setCaption(u"Page"_qs);
-    m_pages[2].sheet->setCaption(u"Page"_qs);
+    m_pages[1].sheet->SetCaption(u"Page"_qs);
+    m_pages[2].sheet->SetCaption(u"Page"_qs);
     const QImage same = m_control->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect pressedCaption = navyBox(same, m_control->buttonRect(1));
     QVERIFY(!pressedCaption.isEmpty());

@@ -75,7 +75,7 @@ void ScalingTest::density()
     form.ScaleForDensity(ppi);
     QCOMPARE(measurements, fontPixels ? 1 : 0);
     QCOMPARE(measuredPixelSize, fontPixels);
-    QCOMPARE(QSize(form.clientWidth(), form.clientHeight()), client);
+    QCOMPARE(QSize(form.ClientWidth(), form.ClientHeight()), client);
 }
 
 void ScalingTest::controlsAt120()
@@ -89,7 +89,7 @@ void ScalingTest::controlsAt120()
     QCOMPARE(form.Image1->geometry(), QRect(0, 0, 1104, 858));
     QCOMPARE(form.Image8->geometry(), QRect(1063, 0, 41, 41));
     QCOMPARE(form.PageControl1->geometry(), QRect(20, 69, 1074, 769));
-    QCOMPARE(form.PageControl1->font().pixelSize(), TForm::mulDiv(pageFont, 16, 13));
+    QCOMPARE(form.PageControl1->font().pixelSize(), TForm::MulDiv(pageFont, 16, 13));
     // Pictures keep their own size.
     QCOMPARE(form.Image1->image().size(), QSize(900, 700));
     QCOMPARE(form.Image8->image().size(), QSize(28, 25));
@@ -99,7 +99,7 @@ void ScalingTest::notScaled()
 {
     givenTextHeight = 16;
     TForm1 form;
-    form.setScaled(false);
+    form.SetScaled(false);
     form.ScaleForDensity(120);
     QCOMPARE(measurements, 0);
     QCOMPARE(form.size(), QSize(898, 698));

@@ -59,7 +59,7 @@ void tst_SubstituteFont::heightsFollowTheFace()
         QCOMPARE(edits[i]->height(), editHeight > 0 ? editHeight : line + 8);
         QCOMPARE(labels[i]->height(), labelHeight > 0 ? labelHeight : line);
         // Places and widths are the form's, scaled or not.
-        const auto scaled = [&](int v) { return scaleBy ? TForm::mulDiv(v, scaleBy, 13) : v; };
+        const auto scaled = [&](int v) { return scaleBy ? TForm::MulDiv(v, scaleBy, 13) : v; };
         QCOMPARE(edits[i]->pos(), QPoint(scaled(288), scaled(256)));
         QCOMPARE(edits[i]->width(), scaled(288 + 289) - scaled(288));
         QCOMPARE(labels[i]->pos(), QPoint(scaled(360), scaled(296)));

@@ -5,7 +5,6 @@
 #include "Protect.h"
 #include "TPageControl.h"
 
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,40 +12,18 @@
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
-#include <cstdlib>
 
 TBitBtn::TBitBtn(QWidget *parent)
-    : QAbstractButton(parent)
+    : TControl(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The handler runs inside Protect, so that an exception from it never unwinds through Qt.
     connect(this, &QAbstractButton::clicked, this,
-            [this] { Protect([this] { emit OnClick(this); }); });
-}
-
-int TBitBtn::fontHeight() const
-{
-    return -QFontInfo(font()).pixelSize();
-}
-
-void TBitBtn::setFontHeight(int height)
-{
-    QFont f = font();
-    f.setPixelSize(std::abs(height));
-    setFont(f);
-}
-
-QColor TBitBtn::fontColor() const
-{
-    return palette().color(QPalette::ButtonText);
-}
-
-void TBitBtn::setFontColor(const QColor &color)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::ButtonText, color);
-    setPalette(pal);
+            [this] {
+                if (const TNotifyEvent handler = OnClick)
+                    Protect([&] { handler(this); });
+            });
 }
 
 QSize TBitBtn::sizeHint() const

@@ -6,30 +6,23 @@
 #pragma once
 
 #include "Controls.h"
+#include "TControl.h"
 
 #include <QAbstractButton>
-#include <QColor>
 
-class TBitBtn : public QAbstractButton
+class TBitBtn : public TControl<QAbstractButton, QPalette::ButtonText>
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ text WRITE setCaption)
-    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
-    Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
 
 public:
     explicit TBitBtn(QWidget *parent = nullptr);
 
-    void setCaption(const QString &caption) { setText(caption); }
-    int fontHeight() const;
-    void setFontHeight(int height);
-    QColor fontColor() const;
-    void setFontColor(const QColor &color);
+    void SetCaption(const String &caption) { setText(toQString(caption)); }
+    void SetCaption(const QString &caption) { setText(caption); }
 
     QSize sizeHint() const override;
 
-signals:
-    void OnClick(TObject *Sender);
+    TNotifyEvent OnClick;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

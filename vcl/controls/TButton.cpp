@@ -6,13 +6,16 @@
 #include <QKeyEvent>
 
 TButton::TButton(QWidget *parent)
-    : QPushButton(parent)
+    : TControl(parent)
 {
     setAutoDefault(false);
     setDefault(false);
     // The handler runs inside Protect, so that an exception from it never unwinds through Qt.
     connect(this, &QAbstractButton::clicked, this,
-            [this] { Protect([this] { emit OnClick(this); }); });
+            [this] {
+                if (const TNotifyEvent handler = OnClick)
+                    Protect([&] { handler(this); });
+            });
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

@@ -4,21 +4,21 @@
 #pragma once
 
 #include "Controls.h"
+#include "TControl.h"
 
 #include <QPushButton>
 
-class TButton : public QPushButton
+class TButton : public TControl<QPushButton, QPalette::ButtonText>
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ text WRITE setCaption)
 
 public:
     explicit TButton(QWidget *parent = nullptr);
 
-    void setCaption(const QString &caption) { setText(caption); }
+    void SetCaption(const String &caption) { setText(toQString(caption)); }
+    void SetCaption(const QString &caption) { setText(caption); }
 
-signals:
-    void OnClick(TObject *Sender);
+    TNotifyEvent OnClick;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -147,7 +146,7 @@ QString menuText(const char *text, QKeySequence::StandardKey key)
 } // namespace
 
 TEdit::TEdit(QWidget *parent)
-    : QWidget(parent), m_view(std::make_unique<TextView>(m_editor.text(), m_editor.longRun()))
+    : TControl(parent), m_view(std::make_unique<TextView>(m_editor.text(), m_editor.longRun()))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -174,30 +173,6 @@ TEdit::~TEdit()
     m_editor.onTextChanged = nullptr;
     m_editor.onCursorChanged = nullptr;
     m_editor.onAboutToChangeText = nullptr;
-}
-
-int TEdit::fontHeight() const
-{
-    return -QFontInfo(font()).pixelSize();
-}
-
-void TEdit::setFontHeight(int height)
-{
-    QFont f = font();
-    f.setPixelSize(std::abs(height));
-    setFont(f);
-}
-
-QColor TEdit::fontColor() const
-{
-    return palette().color(QPalette::Text);
-}
-
-void TEdit::setFontColor(const QColor &color)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::Text, color);
-    setPalette(pal);
 }
 
 void TEdit::setText(const QString &text)

@@ -17,28 +17,23 @@
 #include <memory>
 
 #include "LineEditor.h"
+#include "TControl.h"
 
 class QMenu;
 class QMimeData;
 class TextView;
 
-class TEdit : public QWidget
+class TEdit : public TControl<QWidget, QPalette::Text>
 {
     Q_OBJECT
-    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
-    Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(QString text READ text WRITE setText USER true)
 
 public:
     explicit TEdit(QWidget *parent = nullptr);
     ~TEdit() override;
 
-    int fontHeight() const;
-    void setFontHeight(int height);
-    QColor fontColor() const;
-    void setFontColor(const QColor &color);
-
     // The whole text, exactly as typed or pasted.
+    String Text() const { return fromQString(m_editor.text()); }
     QString text() const { return m_editor.text(); }
     void setText(const QString &text);
     // Puts `text` in place of the selection, as typing or pasting would.

@@ -1,10 +1,10 @@
 #include "TImage.h"
 
 #include "MouseRouting.h"
+#include "Pictures.h"
 #include "Protect.h"
 #include "TBitmap.h"
 
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -46,7 +46,7 @@ TShiftState shiftState(const QMouseEvent *event)
 TImage *TImage::s_captor = nullptr;
 
 TImage::TImage(QWidget *parent)
-    : QWidget(parent)
+    : TControl(parent)
 {
     setMouseTracking(true);
     MouseRouting::setRoute(&mouseReceiver);
@@ -92,6 +92,11 @@ QObject *TImage::mouseReceiver(QObject *receiver, const QEvent *event)
     default:
         return nullptr;
     }
+}
+
+void TImage::SetPicture(const String &name)
+{
+    setPicture(assets::picturePath(toQString(name)));
 }
 
 void TImage::setPicture(const QString &path)
@@ -178,7 +183,8 @@ void TImage::press(QMouseEvent *event, TShiftState extra)
     }
     const QPoint p = localPoint(event);
     const TShiftState shift = shiftState(event) | extra;
-    Protect([&] { emit OnMouseDown(this, button, shift, p.x(), p.y()); });
+    if (const TMouseEvent handler = OnMouseDown)
+        Protect([&] { handler(this, button, shift, p.x(), p.y()); });
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)
@@ -200,7 +206,8 @@ void TImage::mouseMoveEvent(QMouseEvent *event)
         return;
     const QPoint p = localPoint(event);
     const TShiftState shift = shiftState(event);
-    Protect([&] { emit OnMouseMove(this, shift, p.x(), p.y()); });
+    if (const TMouseMoveEvent handler = OnMouseMove)
+        Protect([&] { handler(this, shift, p.x(), p.y()); });
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *event)
@@ -221,17 +228,19 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
                 return;
         }
     }
-    Protect([&] { emit OnMouseUp(this, button, shift, p.x(), p.y()); });
+    if (const TMouseEvent handler = OnMouseUp)
+        Protect([&] { handler(this, button, shift, p.x(), p.y()); });
 }
 
 void TImage::Click()
 {
-    Protect([&] { emit OnClick(this); });
+    if (const TNotifyEvent handler = OnClick)
+        Protect([&] { handler(this); });
 }
 
 bool TImage::isClickable() const
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&TImage::OnClick));
+    return bool(OnClick);
 }
 
 // A modal box over the window takes the mouse away: the capture ends as if released.
@@ -248,5 +257,6 @@ void TImage::cancelCapture()
         return;
     setCaptured(false);
     m_clickPending = false;
-    Protect([&] { emit OnMouseUp(this, mbLeft, 0, -1, -1); });
+    if (const TMouseEvent handler = OnMouseUp)
+        Protect([&] { handler(this, mbLeft, 0, -1, -1); });
 }

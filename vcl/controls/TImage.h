@@ -16,18 +16,15 @@
 #pragma once
 
 #include "Controls.h"
+#include "TControl.h"
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
-class TImage : public QWidget
+class TImage : public TControl<QWidget>
 {
     Q_OBJECT
-    // The picture, by resource path. A BMP in the resources with a build-time copy in the
-    // painter's layout is drawn from that copy where it lies; anything else is decoded when
-    // first drawn.
-    Q_PROPERTY(QString Picture READ picture WRITE setPicture)
 
 public:
     explicit TImage(QWidget *parent = nullptr);
@@ -36,6 +33,11 @@ public:
     // The control that should receive `event`, sent to `receiver`, if not that one.
     static QObject *mouseReceiver(QObject *receiver, const QEvent *event);
 
+    // The picture by its name in the program's pictures ("background", "puzzle1").
+    void SetPicture(const String &name);
+    // The picture, by resource path. A BMP in the resources with a build-time copy in the
+    // painter's layout is drawn from that copy where it lies; anything else is decoded when
+    // first drawn.
     QString picture() const { return m_path; }
     void setPicture(const QString &path);
     // The whole picture, decoded.
@@ -46,11 +48,10 @@ public:
     // Whether a click does anything: an OnClick handler is bound.
     bool isClickable() const;
 
-signals:
-    void OnClick(TObject *Sender);
-    void OnMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void OnMouseMove(TObject *Sender, TShiftState Shift, int X, int Y);
-    void OnMouseUp(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

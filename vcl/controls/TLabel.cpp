@@ -6,21 +6,19 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <cstdlib>
 
 TLabel::TLabel(QWidget *parent)
-    : QWidget(parent)
+    : TControl(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     fitToText();
 }
 
-void TLabel::setCaption(const QString &caption)
+void TLabel::SetCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
@@ -31,30 +29,6 @@ void TLabel::setCaption(const QString &caption)
     // The caption is the label's accessible name: a screen reader reads the new one out.
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     Accessibility::notify(changed);
-}
-
-int TLabel::fontHeight() const
-{
-    return -QFontInfo(font()).pixelSize();
-}
-
-void TLabel::setFontHeight(int height)
-{
-    QFont f = font();
-    f.setPixelSize(std::abs(height));
-    setFont(f);
-}
-
-QColor TLabel::fontColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
-void TLabel::setFontColor(const QColor &color)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
 }
 
 QSize TLabel::sizeHint() const

@@ -3,27 +3,22 @@
 // It takes no focus and lets the mouse through to what lies beneath.
 #pragma once
 
-#include <QColor>
+#include "TControl.h"
+
 #include <QString>
 #include <QWidget>
 
-class TLabel : public QWidget
+class TLabel : public TControl<QWidget, QPalette::WindowText>
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
-    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
-    Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
 
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
+    String Caption() const { return fromQString(m_caption); }
+    void SetCaption(const String &caption) { SetCaption(toQString(caption)); }
+    void SetCaption(const QString &caption);
     QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
-
-    int fontHeight() const;
-    void setFontHeight(int height);
-    QColor fontColor() const;
-    void setFontColor(const QColor &color);
 
     QSize sizeHint() const override;
 

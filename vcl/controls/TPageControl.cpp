@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QChildEvent>
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,7 +16,6 @@
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
-#include <cstdlib>
 
 namespace {
 // Room round a caption inside its page button, and the gap that separates two buttons.
@@ -29,7 +27,7 @@ constexpr int rowSpacing = 3;
 } // namespace
 
 TPageControl::TPageControl(QWidget *parent)
-    : QWidget(parent)
+    : TControl(parent)
 {
     // The row takes the focus by Tab; a click takes it only on a page button (see below), so
     // that a click on an empty part of a page does not pull the focus away from its controls.
@@ -48,7 +46,7 @@ int TPageControl::indexOf(const TTabSheet *page) const
     return int(m_pages.indexOf(const_cast<TTabSheet *>(page)));
 }
 
-void TPageControl::setActivePage(TTabSheet *page)
+void TPageControl::SetActivePage(TTabSheet *page)
 {
     const int index = indexOf(page);
     if (index >= 0)
@@ -103,16 +101,11 @@ void TPageControl::selectNextPage(bool forward)
     setActivePageIndex((from + (forward ? 1 : n - 1)) % n);
 }
 
-int TPageControl::fontHeight() const
+void TPageControl::SetFont(const TFont &font)
 {
-    return -QFontInfo(font()).pixelSize();
-}
-
-void TPageControl::setFontHeight(int height)
-{
-    QFont f = font();
-    f.setPixelSize(std::abs(height));
-    setFont(f);
+    ControlFont::setFaceAndHeight(*this, font);
+    if (font.Color)
+        setFontColor(ControlFont::toQColor(*font.Color));
 }
 
 void TPageControl::setFontColor(const QColor &color)
@@ -350,7 +343,7 @@ void TPageControl::focusOutEvent(QFocusEvent *)
 }
 
 TTabSheet::TTabSheet(QWidget *parent)
-    : QWidget(parent)
+    : TControl(parent)
 {
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -358,7 +351,7 @@ TTabSheet::TTabSheet(QWidget *parent)
         control->insertPage(this);
 }
 
-void TTabSheet::setCaption(const QString &caption)
+void TTabSheet::SetCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;

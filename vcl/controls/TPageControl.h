@@ -14,6 +14,8 @@
 // control shows on the page's button.
 #pragma once
 
+#include "TControl.h"
+
 #include <QColor>
 #include <QList>
 #include <QRect>
@@ -24,17 +26,18 @@ class QAbstractButton;
 class QKeyEvent;
 class TPageControl;
 
-class TTabSheet : public QWidget
+class TTabSheet : public TControl<QWidget>
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
 
 public:
     // Created with a TPageControl as its parent, the sheet becomes that control's last page.
     explicit TTabSheet(QWidget *parent = nullptr);
 
+    String Caption() const { return fromQString(m_caption); }
+    void SetCaption(const String &caption) { SetCaption(toQString(caption)); }
+    void SetCaption(const QString &caption);
     QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
 
     TPageControl *pageControl() const;
 
@@ -55,12 +58,9 @@ private:
     QString m_caption;
 };
 
-class TPageControl : public QWidget
+class TPageControl : public TControl<QWidget>
 {
     Q_OBJECT
-    Q_PROPERTY(int ActivePageIndex READ activePageIndex WRITE setActivePageIndex)
-    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
-    Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
 
 public:
     explicit TPageControl(QWidget *parent = nullptr);
@@ -72,15 +72,15 @@ public:
     TTabSheet *activePage() const { return page(m_active); }
     int activePageIndex() const { return m_active; }
     void setActivePageIndex(int index);
-    void setActivePage(TTabSheet *page);
+    void SetActivePage(TTabSheet *page);
     // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page, wrapping round.
     void selectNextPage(bool forward);
     // What a left click on the button of page `index` does; accessibility clients select a
     // page through this too.
     void clickPageButton(int index);
 
-    int fontHeight() const;
-    void setFontHeight(int height);
+    // The captions' colour is the control's own: its pages and their controls do not take it.
+    void SetFont(const TFont &font);
     QColor fontColor() const { return m_fontColor; }
     void setFontColor(const QColor &color);
 

@@ -17,21 +17,21 @@
 TForm::TextHeightMeasure TForm::textHeightMeasure = &TForm::measureTextHeight;
 
 TForm::TForm(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : TControl(parent, Qt::Window)
 {
     setAutoFillBackground(true);
-    setColor(m_color);
+    SetColor(m_color);
     // The system's close keystroke, also when no window manager offers it.
     auto *closeKey = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this, &TForm::Close);
 }
 
-void TForm::setLeft(int left)
+void TForm::SetLeft(int left)
 {
     moveTo(left, Top());
 }
 
-void TForm::setTop(int top)
+void TForm::SetTop(int top)
 {
     moveTo(Left(), top);
 }
@@ -58,16 +58,24 @@ void TForm::setClientSize(int width, int height)
         resize(width, height);
 }
 
-void TForm::setBorderStyle(TFormBorderStyle style)
+void TForm::SetBorderStyle(TFormBorderStyle style)
 {
     m_borderStyle = style;
     setWindowFlag(Qt::FramelessWindowHint, style == bsNone);
 }
 
-void TForm::setColor(TColor color)
+void TForm::SetColor(TColor color)
 {
     m_color = color;
     setBackgroundRole(color == clWindow ? QPalette::Base : QPalette::Window);
+}
+
+void TForm::SetFont(const TFont &font)
+{
+    if (!font.Name.empty())
+        setFontName(toQString(font.Name));
+    if (font.Height != 0)
+        setFontHeight(font.Height);
 }
 
 QString TForm::fontName() const
@@ -95,11 +103,16 @@ int TForm::measureTextHeight(const QFont &font)
     return QFontMetrics(font).height();
 }
 
-int TForm::mulDiv(int n, int m, int d)
+int TForm::MulDiv(int n, int m, int d)
 {
     const qint64 product = qint64(n) * m;
     const qint64 half = d / 2;
     return int(product >= 0 ? (product + half) / d : -((-product + half) / d));
+}
+
+TObject *TForm::FindComponent(const String &name) const
+{
+    return findChild<QObject *>(toQString(name));
 }
 
 void TForm::Loaded()
@@ -114,7 +127,7 @@ void TForm::ScaleForDensity(int ppi)
     ppi = ScreenDensity::bounded(ppi);
     if (!m_scaled || ppi <= 0 || ppi == m_pixelsPerInch)
         return;
-    setFontHeight(mulDiv(m_fontHeight, ppi, m_pixelsPerInch));
+    setFontHeight(MulDiv(m_fontHeight, ppi, m_pixelsPerInch));
     const int h = textHeightMeasure(StandInFace::resolve(font()));
     if (h > 0 && h != m_textHeight)
         ScaleBy(h, m_textHeight);
@@ -128,9 +141,9 @@ void scaleFont(QWidget *widget, int m, int d)
         return;
     QFont f = widget->font();
     if (f.pixelSize() > 0)
-        f.setPixelSize(TForm::mulDiv(f.pixelSize(), m, d));
+        f.setPixelSize(TForm::MulDiv(f.pixelSize(), m, d));
     else if (f.pointSizeF() > 0)
-        f.setPointSize(TForm::mulDiv(qRound(f.pointSizeF()), m, d));
+        f.setPointSize(TForm::MulDiv(qRound(f.pointSizeF()), m, d));
     widget->setFont(f);
 }
 
@@ -144,10 +157,10 @@ void scaleChildren(QWidget *parent, int m, int d)
             continue;
         scaleChildren(child, m, d);
         const QRect r = child->geometry();
-        const int left = TForm::mulDiv(r.x(), m, d);
-        const int top = TForm::mulDiv(r.y(), m, d);
-        const int right = TForm::mulDiv(r.x() + r.width(), m, d);
-        const int bottom = TForm::mulDiv(r.y() + r.height(), m, d);
+        const int left = TForm::MulDiv(r.x(), m, d);
+        const int top = TForm::MulDiv(r.y(), m, d);
+        const int right = TForm::MulDiv(r.x() + r.width(), m, d);
+        const int bottom = TForm::MulDiv(r.y() + r.height(), m, d);
         child->setGeometry(left, top, right - left, bottom - top);
         scaleFont(child, m, d);
     }
@@ -160,7 +173,7 @@ void TForm::ScaleBy(int m, int d)
     if (m == d || d == 0)
         return;
     scaleChildren(this, m, d);
-    setClientSize(mulDiv(width(), m, d), mulDiv(height(), m, d));
+    setClientSize(MulDiv(width(), m, d), MulDiv(height(), m, d));
 }
 
 void TForm::Close()

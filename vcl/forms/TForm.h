@@ -15,69 +15,57 @@
 // size are scaled by the measured height over TextHeight.
 #pragma once
 
-#include <QString>
+#include "Controls.h"
+#include "Graphics.h"
+#include "String.h"
+#include "TControl.h"
+
 #include <QWidget>
 
-class TForm : public QWidget
+class TForm : public TControl<QWidget>
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
-    Q_PROPERTY(int Left READ Left WRITE setLeft)
-    Q_PROPERTY(int Top READ Top WRITE setTop)
-    Q_PROPERTY(int ClientWidth READ clientWidth WRITE setClientWidth)
-    Q_PROPERTY(int ClientHeight READ clientHeight WRITE setClientHeight)
-    Q_PROPERTY(TFormBorderStyle BorderStyle READ borderStyle WRITE setBorderStyle)
-    Q_PROPERTY(TPosition Position READ position WRITE setPosition)
-    Q_PROPERTY(TColor Color READ color WRITE setColor)
-    Q_PROPERTY(QString FontName READ fontName WRITE setFontName)
-    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
-    Q_PROPERTY(bool Scaled READ scaled WRITE setScaled)
-    Q_PROPERTY(int PixelsPerInch READ pixelsPerInch WRITE setPixelsPerInch)
-    Q_PROPERTY(int TextHeight READ textHeight WRITE setTextHeight)
 
 public:
     enum TFormBorderStyle { bsNone, bsSizeable };
-    Q_ENUM(TFormBorderStyle)
     enum TPosition { poDesigned, poDefaultPosOnly };
-    Q_ENUM(TPosition)
     // The system colours a form can take as its background.
     enum TColor { clBtnFace, clWindow };
-    Q_ENUM(TColor)
 
     explicit TForm(QWidget *parent = nullptr);
 
-    QString caption() const { return m_caption; }
-    void setCaption(const QString &caption) { m_caption = caption; }
+    String Caption() const { return m_caption; }
+    void SetCaption(const String &caption) { m_caption = caption; }
 
     int Left() const { return geometry().x(); }
-    void setLeft(int left);
+    void SetLeft(int left);
     int Top() const { return geometry().y(); }
-    void setTop(int top);
+    void SetTop(int top);
 
-    int clientWidth() const { return width(); }
-    void setClientWidth(int width) { setClientSize(width, height()); }
-    int clientHeight() const { return height(); }
-    void setClientHeight(int height) { setClientSize(width(), height); }
+    int ClientWidth() const { return width(); }
+    void SetClientWidth(int width) { setClientSize(width, height()); }
+    int ClientHeight() const { return height(); }
+    void SetClientHeight(int height) { setClientSize(width(), height); }
 
-    TFormBorderStyle borderStyle() const { return m_borderStyle; }
-    void setBorderStyle(TFormBorderStyle style);
-    TPosition position() const { return m_position; }
-    void setPosition(TPosition position) { m_position = position; }
-    TColor color() const { return m_color; }
-    void setColor(TColor color);
+    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TPosition Position() const { return m_position; }
+    void SetPosition(TPosition position) { m_position = position; }
+    TColor Color() const { return m_color; }
+    void SetColor(TColor color);
 
+    // The form's font takes only a face and a height; it is the reference of layout scaling.
+    void SetFont(const TFont &font);
     QString fontName() const;
-    void setFontName(const QString &name);
     // Negative: the height of the characters in pixels; the form stores -11.
     int fontHeight() const { return m_fontHeight; }
-    void setFontHeight(int height);
 
-    bool scaled() const { return m_scaled; }
-    void setScaled(bool scaled) { m_scaled = scaled; }
-    int pixelsPerInch() const { return m_pixelsPerInch; }
-    void setPixelsPerInch(int ppi) { m_pixelsPerInch = ppi; }
-    int textHeight() const { return m_textHeight; }
-    void setTextHeight(int height) { m_textHeight = height; }
+    bool Scaled() const { return m_scaled; }
+    void SetScaled(bool scaled) { m_scaled = scaled; }
+    int PixelsPerInch() const { return m_pixelsPerInch; }
+    void SetPixelsPerInch(int ppi) { m_pixelsPerInch = ppi; }
+    int TextHeight() const { return m_textHeight; }
+    void SetTextHeight(int height) { m_textHeight = height; }
 
     // Runs once the form description has been read: scales the layout for the screen.
     void Loaded();
@@ -93,9 +81,11 @@ public:
 
     // Closes the form; closing the application's main form ends the program.
     void Close();
+    // The control of that name on the form, at any depth; nullptr when there is none.
+    TObject *FindComponent(const String &name) const;
 
     // n * m / d rounded to the nearest whole number, halves away from zero.
-    static int mulDiv(int n, int m, int d);
+    static int MulDiv(int n, int m, int d);
 
     // The first showing places the window by the position mode and makes it the active window.
     void setVisible(bool visible) override;
@@ -109,9 +99,11 @@ private:
     void moveTo(int left, int top);
     // Resizes the form; a fixed size stays fixed, at the new size.
     void setClientSize(int width, int height);
+    void setFontName(const QString &name);
+    void setFontHeight(int height);
     void fixFrame();
 
-    QString m_caption;
+    String m_caption;
     TFormBorderStyle m_borderStyle = bsSizeable;
     TPosition m_position = poDefaultPosOnly;
     TColor m_color = clBtnFace;

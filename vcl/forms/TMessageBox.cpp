@@ -2,6 +2,7 @@
 
 #include "OnWayland.h"
 #include "Program.h"
+#include "StringConversion.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -102,4 +103,9 @@ void TMessageBox::Execute(const QString &text, Kind kind)
 void ShowMessage(const QString &text)
 {
     TMessageBox::Execute(text);
+}
+
+void ShowMessage(const String &text)
+{
+    ShowMessage(toQString(text));
 }

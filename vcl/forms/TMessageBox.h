@@ -8,6 +8,8 @@
 // manager's included, centred on the screen.
 #pragma once
 
+#include "String.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -37,3 +39,4 @@ private:
 
 // Shows `text` in a plain message box and waits until the user closes it.
 void ShowMessage(const QString &text);
+void ShowMessage(const String &text);

@@ -27,7 +27,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build_tree
 
 FONT_PACKAGES=(fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-liberation2 fonts-freefont-ttf)

@@ -1,7 +1,7 @@
 // The handlers of the answer buttons and the result button, over the quiz logic.
 #include "Unit1.h"
 
-#include "QuizWindow.h"
+#include "AnswerWindow.h"
 #include "TMessageBox.h"
 
 #include <stdexcept>
@@ -13,10 +13,10 @@ namespace {
 
 // What the quiz sees of the main form: the answer box and the verdict label of each page,
 // found by their names (Edit1, Label1...), and the message box.
-class FormQuizWindow final : public quiz::QuizWindow
+class FormAnswerWindow final : public quiz::AnswerWindow
 {
 public:
-    explicit FormQuizWindow(const TForm1 &form)
+    explicit FormAnswerWindow(const TForm1 &form)
         : m_form(form)
     {
     }
@@ -52,7 +52,7 @@ private:
 
 void answer(const TForm1 &form, int number)
 {
-    FormQuizWindow window(form);
+    FormAnswerWindow window(form);
     quiz::checkAnswer(window, Score, number);
 }
 
@@ -67,6 +67,6 @@ void TForm1::BitBtn6Click(TObject *) { answer(*this, 6); }
 
 void TForm1::Button1Click(TObject *)
 {
-    FormQuizWindow window(*this);
+    FormAnswerWindow window(*this);
     quiz::showResult(window, Score);
 }

@@ -8,9 +8,9 @@
 
 namespace quiz {
 
-class QuizWindow {
+class AnswerWindow {
 public:
-    virtual ~QuizWindow() = default;
+    virtual ~AnswerWindow() = default;
 
     // The whole current text of the answer box of puzzle `number`, exactly as typed.
     virtual std::u16string answerText(int number) const = 0;
@@ -21,9 +21,9 @@ public:
 };
 
 // The answer check of one page: read its box, judge, write its label.
-void checkAnswer(QuizWindow &window, Score &score, int number);
+void checkAnswer(AnswerWindow &window, Score &score, int number);
 
 // The result button: show the result text for the current score.
-void showResult(QuizWindow &window, Score score);
+void showResult(AnswerWindow &window, Score score);
 
 } // namespace quiz

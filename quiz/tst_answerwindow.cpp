@@ -1,4 +1,4 @@
-#include "QuizWindow.h"
+#include "AnswerWindow.h"
 #include "Puzzles.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ using namespace quiz;
 namespace {
 
 // A window with six answer boxes and labels, and a record of the messages shown.
-class FakeWindow : public QuizWindow {
+class FakeWindow : public AnswerWindow {
 public:
     std::map<int, std::u16string> boxes;
     std::map<int, std::u16string> labels;

@@ -1,14 +1,14 @@
-#include "QuizWindow.h"
+#include "AnswerWindow.h"
 
 namespace quiz {
 
-void checkAnswer(QuizWindow &window, Score &score, int number)
+void checkAnswer(AnswerWindow &window, Score &score, int number)
 {
     const std::u16string answer = window.answerText(number);
     window.setVerdict(number, judge(score, number, answer));
 }
 
-void showResult(QuizWindow &window, Score score)
+void showResult(AnswerWindow &window, Score score)
 {
     window.showMessage(resultText(score));
 }

@@ -90,12 +90,12 @@ void tst_PageControl::sendKey(Qt::Key key, Qt::KeyboardModifiers mods)
 
 void tst_PageControl::pagesInCreationOrder()
 {
-    QCOMPARE(m_control->pageCount(), 4);
+    QCOMPARE(m_control->PageCount(), 4);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(m_control->page(i), m_pages[i].sheet);
         QCOMPARE(m_pages[i].sheet->isVisible(), i == 0);
     }
-    QCOMPARE(m_control->activePageIndex(), 0);
+    QCOMPARE(m_control->ActivePageIndex(), 0);
 
     // Buttons in one row, left to right, each as wide as its caption needs.
     const QRect first = m_control->buttonRect(0);
@@ -181,7 +181,7 @@ void tst_PageControl::clickOnPageButton()
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 
-    QCOMPARE(m_control->activePageIndex(), shown);
+    QCOMPARE(m_control->ActivePageIndex(), shown);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(m_pages[i].sheet->isVisible(), i == shown);
     QCOMPARE(QApplication::focusWidget(), control(to));
@@ -208,13 +208,13 @@ void tst_PageControl::ctrlTabWrapsRound()
     QFETCH(bool, forward);
     QFETCH(int, shown);
 
-    m_control->setActivePageIndex(start);
+    m_control->SetActivePageIndex(start);
     m_control->setFocus(Qt::TabFocusReason);
     if (forward)
         sendKey(Qt::Key_Tab, Qt::ControlModifier);
     else
         sendKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(m_control->activePageIndex(), shown);
+    QCOMPARE(m_control->ActivePageIndex(), shown);
     QCOMPARE(QApplication::focusWidget(), m_control);
 }
 
@@ -233,7 +233,7 @@ void tst_PageControl::focusFollowsKeyboardPageSwitch()
     QFETCH(bool, onButton);
     QFETCH(bool, forward);
 
-    m_control->setActivePageIndex(1);
+    m_control->SetActivePageIndex(1);
     m_pages[2].edit->setText(u"kept"_qs);
     m_pages[0].edit->setText(u"kept"_qs);
     QWidget *start = onButton ? static_cast<QWidget *>(m_pages[1].button) : m_pages[1].edit;
@@ -245,7 +245,7 @@ void tst_PageControl::focusFollowsKeyboardPageSwitch()
         sendKey(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
 
     const int shown = forward ? 2 : 0;
-    QCOMPARE(m_control->activePageIndex(), shown);
+    QCOMPARE(m_control->ActivePageIndex(), shown);
     QCOMPARE(QApplication::focusWidget(), m_pages[shown].edit);
     QCOMPARE(m_pages[shown].edit->selectedText(), u"kept"_qs);
     QVERIFY(!m_pages[1].sheet->isVisible());
@@ -255,28 +255,28 @@ void tst_PageControl::arrowsOnTheRowStepWithoutWrapping()
 {
     m_control->setFocus(Qt::TabFocusReason);
     sendKey(Qt::Key_Left);
-    QCOMPARE(m_control->activePageIndex(), 0);
+    QCOMPARE(m_control->ActivePageIndex(), 0);
     sendKey(Qt::Key_Right);
     sendKey(Qt::Key_Down);
-    QCOMPARE(m_control->activePageIndex(), 2);
+    QCOMPARE(m_control->ActivePageIndex(), 2);
     sendKey(Qt::Key_Right);
     sendKey(Qt::Key_Right);
-    QCOMPARE(m_control->activePageIndex(), 3);
+    QCOMPARE(m_control->ActivePageIndex(), 3);
     sendKey(Qt::Key_Up);
-    QCOMPARE(m_control->activePageIndex(), 2);
+    QCOMPARE(m_control->ActivePageIndex(), 2);
     QCOMPARE(QApplication::focusWidget(), m_control);
 }
 
 void tst_PageControl::removedPageLeavesTheRow()
 {
-    m_control->setActivePageIndex(2);
+    m_control->SetActivePageIndex(2);
     delete m_pages[1].sheet;
-    QCOMPARE(m_control->pageCount(), 3);
-    QCOMPARE(m_control->activePage(), m_pages[2].sheet);
+    QCOMPARE(m_control->PageCount(), 3);
+    QCOMPARE(m_control->ActivePage(), m_pages[2].sheet);
     delete m_pages[2].sheet;
-    QCOMPARE(m_control->pageCount(), 2);
-    QVERIFY(m_control->activePage());
-    QVERIFY(m_control->activePage()->isVisible());
+    QCOMPARE(m_control->PageCount(), 2);
+    QVERIFY(m_control->ActivePage());
+    QVERIFY(m_control->ActivePage()->isVisible());
 }
 
 void tst_PageControl::fontHeightSetsPixelSize()
@@ -306,13 +306,13 @@ void tst_PageControl::activePageSetBeforeThePagesExist()
     QWidget window;
     auto *control = new TPageControl(&window);
     control->resize(400, 300);
-    control->setActivePageIndex(wanted);
+    control->SetActivePageIndex(wanted);
     QList<TTabSheet *> sheets;
     for (int i = 0; i < 4; ++i)
         sheets.append(new TTabSheet(control));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(control->activePageIndex(), shown);
+    QCOMPARE(control->ActivePageIndex(), shown);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(sheets[i]->isVisible(), i == shown);
 }
@@ -323,7 +323,7 @@ void tst_PageControl::looks()
     const QColor face(ClassicLook::clBtnFace);
     m_control->setFontColor(navy);
     m_pages[0].edit->setFocus(Qt::MouseFocusReason);
-    m_control->setActivePageIndex(1);
+    m_control->SetActivePageIndex(1);
     QCOMPARE(QApplication::focusWidget(), m_pages[1].edit);
 
     auto navyBox = [&](const QImage &image, const QRect &r) {

@@ -255,7 +255,7 @@ void AccessibilityTest::selectingAPage()
 
     TPageControl *control = Form1->PageControl1;
     const auto start = [&] {
-        control->setActivePageIndex(from - 1);
+        control->SetActivePageIndex(from - 1);
         focusStart(focus, from)->setFocus(Qt::OtherFocusReason);
         QVERIFY(focusStart(focus, from)->hasFocus());
     };
@@ -264,7 +264,7 @@ void AccessibilityTest::selectingAPage()
     if (QTest::currentTestFailed())
         return;
     QTest::mouseClick(control, Qt::LeftButton, {}, control->buttonRect(to - 1).center());
-    const int clickedPage = control->activePageIndex();
+    const int clickedPage = control->ActivePageIndex();
     QWidget *const clickedFocus = QApplication::focusWidget();
     QCOMPARE(clickedPage, to - 1);
 
@@ -273,7 +273,7 @@ void AccessibilityTest::selectingAPage()
     QAccessibleInterface *tab = node(tabPath(to));
     QVERIFY(tab);
     tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(control->activePageIndex(), clickedPage);
+    QCOMPARE(control->ActivePageIndex(), clickedPage);
     QCOMPARE(QApplication::focusWidget(), clickedFocus);
 
     const QMap<QString, QAccessibleInterface *> all = nodes();
@@ -293,7 +293,7 @@ void AccessibilityTest::selectingAPage()
 // verdict, and the verdict label tells clients that its name changed.
 void AccessibilityTest::verdictIsAnnounced()
 {
-    Form1->PageControl1->setActivePageIndex(3);
+    Form1->PageControl1->SetActivePageIndex(3);
     QAccessibleInterface *label = node(panelPath(4) + "/Label4");
     QAccessibleInterface *button = node(panelPath(4) + "/BitBtn4");
     QVERIFY(label && button);
@@ -312,7 +312,7 @@ void AccessibilityTest::verdictIsAnnounced()
 
 void AccessibilityTest::resultButtonPresses()
 {
-    Form1->PageControl1->setActivePageIndex(5);
+    Form1->PageControl1->SetActivePageIndex(5);
     QAccessibleInterface *button = node(panelPath(6) + "/Button1");
     QVERIFY(button);
     QString shown;

@@ -158,7 +158,7 @@ void tst_Answers::answers()
                  QRect(360, 296, fm.horizontalAdvance(verdicts[i]), fm.height()));
         // The check leaves the box, the page and the button as they were.
         QCOMPARE(edit(n)->text(), texts[i]);
-        QCOMPARE(m_form->PageControl1->activePageIndex(), n - 1);
+        QCOMPARE(m_form->PageControl1->ActivePageIndex(), n - 1);
         QVERIFY(button(n)->isEnabled());
     }
     QCOMPARE(Score, score);

@@ -14,7 +14,7 @@ class ApplicationTest : public QObject
     Q_OBJECT
 
 private slots:
-    void mainForm();
+    void MainForm();
     void exceptionFromHandler();
     void exceptionFromEvent();
 };
@@ -51,11 +51,11 @@ void closeNextBox(QString *shown)
 
 } // namespace
 
-void ApplicationTest::mainForm()
+void ApplicationTest::MainForm()
 {
     QCOMPARE(Application->Title(), QStringLiteral("tst_application"));
     Application->CreateForm(Form1);
-    QCOMPARE(TApplication::mainForm(), Form1);
+    QCOMPARE(TApplication::MainForm(), Form1);
     QCOMPARE(Program::mainWindow(), Form1);
     QCOMPARE(Program::title(), QStringLiteral("tst_application"));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("tst_application"));
@@ -64,7 +64,7 @@ void ApplicationTest::mainForm()
 
     TForm1 *second = nullptr;
     Application->CreateForm(second);
-    QCOMPARE(TApplication::mainForm(), Form1);
+    QCOMPARE(TApplication::MainForm(), Form1);
     delete second;
 }
 

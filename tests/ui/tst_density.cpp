@@ -35,7 +35,7 @@ char *toString(const Layout &l)
 Layout scaledFor(int ppi)
 {
     TForm1 form;
-    form.ScaleForDensity(ppi);
+    form.scaleForDensity(ppi);
     return {form.size(), form.Image8->geometry(), form.PageControl1->geometry(),
             form.font().pixelSize(), form.Edit1->font().pixelSize()};
 }

@@ -134,7 +134,7 @@ void HandlerErrorsTest::answerCheckFails()
 void HandlerErrorsTest::resultClickFails()
 {
     Score = 2;
-    m_form->PageControl1->setActivePageIndex(5);
+    m_form->PageControl1->SetActivePageIndex(5);
     int clicks = 0;
     m_form->Button1->OnClick = [this, formHandler = m_form->Button1->OnClick,
                                 &clicks](TObject *sender) {

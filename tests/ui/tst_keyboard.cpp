@@ -91,7 +91,7 @@ void tst_Keyboard::press(const QString &keys)
 void tst_Keyboard::focusStartsOnTheRow()
 {
     QCOMPARE(QApplication::focusWidget(), m_form->PageControl1);
-    QCOMPARE(m_form->PageControl1->activePageIndex(), 0);
+    QCOMPARE(m_form->PageControl1->ActivePageIndex(), 0);
     // Typing on the row reaches no answer box.
     for (char letter : {'a', 'b', 'c'})
         QTest::keyClick(m_form->windowHandle(), letter);
@@ -162,7 +162,7 @@ void tst_Keyboard::walk()
     press(keys);
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-    QCOMPARE(m_form->PageControl1->activePageIndex() + 1, page);
+    QCOMPARE(m_form->PageControl1->ActivePageIndex() + 1, page);
     QVERIFY(QApplication::focusWidget()->isVisible());
     // No key on its way pressed any button.
     QCOMPARE(Score, 0);
@@ -180,7 +180,7 @@ void tst_Keyboard::pageSwitchSelectsTheWholeAnswer()
     QVERIFY(!m_form->Edit2->hasSelectedText());
 
     press(u"Ctrl+Tab"_qs);
-    QCOMPARE(m_form->PageControl1->activePageIndex(), 2);
+    QCOMPARE(m_form->PageControl1->ActivePageIndex(), 2);
     QCOMPARE(QApplication::focusWidget(), m_form->Edit3);
     QCOMPARE(m_form->Edit3->selectedText(), u"исполнитель"_qs);
     // The box left behind shows no selection and keeps its text.

@@ -79,7 +79,7 @@ void tst_Pages::cleanup()
 void tst_Pages::pagesInOrder()
 {
     TPageControl *pages = m_form->PageControl1;
-    QCOMPARE(pages->pageCount(), 6);
+    QCOMPARE(pages->PageCount(), 6);
     const TTabSheet *sheets[] = {m_form->TabSheet1, m_form->TabSheet2, m_form->TabSheet3,
                                  m_form->TabSheet4, m_form->TabSheet5, m_form->TabSheet6};
     int right = -1;
@@ -91,7 +91,7 @@ void tst_Pages::pagesInOrder()
         QVERIFY(pages->buttonRect(i).left() > right);
         right = pages->buttonRect(i).right();
     }
-    QCOMPARE(pages->activePage(), m_form->TabSheet1);
+    QCOMPARE(pages->ActivePage(), m_form->TabSheet1);
     // The page area ends at the control's bottom, below the lowest button on any page.
     QCOMPARE(pages->pageArea().bottom(), pages->height() - 1);
     QVERIFY(pages->pageArea().height() >= 561);
@@ -232,7 +232,7 @@ void tst_Pages::resultButtonOnPageSixOnly()
 
 void tst_Pages::hiddenPageKeepsItsState()
 {
-    m_form->PageControl1->setActivePageIndex(1);
+    m_form->PageControl1->SetActivePageIndex(1);
     m_form->Edit2->setText(u"копирование"_qs);
     QTest::mouseClick(m_form->BitBtn2, Qt::LeftButton);
     QCOMPARE(m_form->Label2->caption(), u"правильно"_qs);
@@ -263,7 +263,7 @@ void tst_Pages::bindings()
     for (int i = 0; i < 6; ++i)
         edits[i]->setText(answers[i]);
     for (int i = 0; i < 6; ++i) {
-        m_form->PageControl1->setActivePageIndex(i);
+        m_form->PageControl1->SetActivePageIndex(i);
         buttons[i]->click();
         for (int j = 0; j < 6; ++j)
             QCOMPARE(labels[j]->caption(), j <= i ? u"правильно"_qs : QString());

@@ -72,7 +72,7 @@ void ScalingTest::density()
     givenTextHeight = textHeight;
     TForm1 form;
     measurements = 0;
-    form.ScaleForDensity(ppi);
+    form.scaleForDensity(ppi);
     QCOMPARE(measurements, fontPixels ? 1 : 0);
     QCOMPARE(measuredPixelSize, fontPixels);
     QCOMPARE(QSize(form.ClientWidth(), form.ClientHeight()), client);
@@ -83,7 +83,7 @@ void ScalingTest::controlsAt120()
     givenTextHeight = 16;
     TForm1 form;
     const int pageFont = form.PageControl1->font().pixelSize();
-    form.ScaleForDensity(120);
+    form.scaleForDensity(120);
 
     QCOMPARE(form.size(), QSize(1105, 859));
     QCOMPARE(form.Image1->geometry(), QRect(0, 0, 1104, 858));
@@ -100,7 +100,7 @@ void ScalingTest::notScaled()
     givenTextHeight = 16;
     TForm1 form;
     form.SetScaled(false);
-    form.ScaleForDensity(120);
+    form.scaleForDensity(120);
     QCOMPARE(measurements, 0);
     QCOMPARE(form.size(), QSize(898, 698));
     QCOMPARE(form.Image8->geometry(), QRect(864, 0, 33, 33));

@@ -21,7 +21,7 @@ int reportScaled(int argc, char **argv)
 {
     QApplication app(argc, argv);
     TForm1 form;
-    form.ScaleForDensity(120);
+    form.scaleForDensity(120);
     const QString face = QFontInfo(StandInFace::resolve(form.font())).family();
     std::printf("%dx%d %s\n", form.width(), form.height(), qPrintable(face));
     return 0;

@@ -22,7 +22,7 @@ TPageControl *TPageControlAccessible::control() const
 
 int TPageControlAccessible::childCount() const
 {
-    return control()->pageCount();
+    return control()->PageCount();
 }
 
 QAccessibleInterface *TPageControlAccessible::child(int index) const
@@ -56,13 +56,13 @@ QAccessibleInterface *TPageControlAccessible::childAt(int x, int y) const
     if (index >= 0)
         return child(index);
     if (control()->pageArea().contains(local))
-        return child(control()->activePageIndex());
+        return child(control()->ActivePageIndex());
     return nullptr;
 }
 
 QAccessibleInterface *TPageControlAccessible::focusChild() const
 {
-    return control()->hasFocus() ? child(control()->activePageIndex()) : nullptr;
+    return control()->hasFocus() ? child(control()->ActivePageIndex()) : nullptr;
 }
 
 TPageTabAccessible::TPageTabAccessible(TPageControl *control, TTabSheet *page)
@@ -142,7 +142,7 @@ QAccessible::State TPageTabAccessible::state() const
         s.invalid = true;
         return s;
     }
-    const bool active = m_control->activePageIndex() == index();
+    const bool active = m_control->ActivePageIndex() == index();
     s.invisible = !m_control->isVisible();
     s.disabled = !m_control->isEnabled();
     s.focusable = true;

@@ -14,7 +14,7 @@ TTabSheet *TTabSheetAccessible::page() const
 
 QAccessibleInterface *TTabSheetAccessible::tab() const
 {
-    TPageControl *control = page()->pageControl();
+    TPageControl *control = page()->PageControl();
     const int index = control ? control->indexOf(page()) : -1;
     if (index < 0)
         return nullptr;

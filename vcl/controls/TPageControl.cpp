@@ -50,10 +50,10 @@ void TPageControl::SetActivePage(TTabSheet *page)
 {
     const int index = indexOf(page);
     if (index >= 0)
-        setActivePageIndex(index);
+        SetActivePageIndex(index);
 }
 
-void TPageControl::setActivePageIndex(int index)
+void TPageControl::SetActivePageIndex(int index)
 {
     if (index >= m_pages.size()) {
         m_wanted = index;
@@ -62,7 +62,7 @@ void TPageControl::setActivePageIndex(int index)
     m_wanted = -1;
     if (index < 0 || index == m_active)
         return;
-    TTabSheet *old = activePage();
+    TTabSheet *old = ActivePage();
     TTabSheet *next = m_pages.at(index);
     const bool focusOnOld = focusOnPage(old);
 
@@ -92,13 +92,13 @@ bool TPageControl::focusOnPage(const TTabSheet *page) const
     return page && focus && page->isAncestorOf(focus);
 }
 
-void TPageControl::selectNextPage(bool forward)
+void TPageControl::SelectNextPage(bool forward)
 {
-    const int n = pageCount();
+    const int n = PageCount();
     if (n == 0)
         return;
     const int from = m_active < 0 ? 0 : m_active;
-    setActivePageIndex((from + (forward ? 1 : n - 1)) % n);
+    SetActivePageIndex((from + (forward ? 1 : n - 1)) % n);
 }
 
 void TPageControl::SetFont(const TFont &font)
@@ -148,7 +148,7 @@ void TPageControl::insertPage(TTabSheet *page)
         page->setVisible(false);
     invalidateLayout();
     if (m_wanted == m_pages.size() - 1)
-        setActivePageIndex(m_wanted);
+        SetActivePageIndex(m_wanted);
 }
 
 void TPageControl::pageCaptionChanged()
@@ -246,14 +246,14 @@ void TPageControl::mousePressEvent(QMouseEvent *event)
 
 void TPageControl::clickPageButton(int index)
 {
-    if (index < 0 || index >= pageCount())
+    if (index < 0 || index >= PageCount())
         return;
     // A click that leaves a page moves a focus on its controls as the keyboard does. Otherwise the
     // button takes the focus to the row, from a control of the page it shows, from the row itself
     // or from nowhere in the window.
-    if (index == m_active || !focusOnPage(activePage()))
+    if (index == m_active || !focusOnPage(ActivePage()))
         setFocus(Qt::MouseFocusReason);
-    setActivePageIndex(index);
+    SetActivePageIndex(index);
 }
 
 void TPageControl::keyPressEvent(QKeyEvent *event)
@@ -264,19 +264,19 @@ void TPageControl::keyPressEvent(QKeyEvent *event)
 
     // Ctrl+Tab reaches here from any control of the active page, since they leave it alone.
     if (ctrl && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
-        selectNextPage(key == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+        SelectNextPage(key == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
         event->accept();
         return;
     }
     // On the row itself the arrow keys step through the pages, without wrapping round.
     if (hasFocus() && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         if (key == Qt::Key_Left || key == Qt::Key_Up) {
-            setActivePageIndex(m_active - 1);
+            SetActivePageIndex(m_active - 1);
             return;
         }
         if (key == Qt::Key_Right || key == Qt::Key_Down) {
-            if (m_active + 1 < pageCount())
-                setActivePageIndex(m_active + 1);
+            if (m_active + 1 < PageCount())
+                SetActivePageIndex(m_active + 1);
             return;
         }
     }
@@ -322,7 +322,7 @@ void TPageControl::childEvent(QChildEvent *event)
                 --m_active;
             if (m_active < 0 && !m_pages.isEmpty())
                 m_active = 0;
-            if (TTabSheet *now = activePage())
+            if (TTabSheet *now = ActivePage())
                 now->setVisible(true);
             invalidateLayout();
         }
@@ -356,11 +356,11 @@ void TTabSheet::SetCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    if (TPageControl *control = pageControl())
+    if (TPageControl *control = PageControl())
         control->pageCaptionChanged();
 }
 
-TPageControl *TTabSheet::pageControl() const
+TPageControl *TTabSheet::PageControl() const
 {
     return qobject_cast<TPageControl *>(parentWidget());
 }

@@ -39,7 +39,7 @@ public:
     void SetCaption(const QString &caption);
     QString caption() const { return m_caption; }
 
-    TPageControl *pageControl() const;
+    TPageControl *PageControl() const;
 
     // The controls on this page that Tab stops at, in focus-chain order.
     QList<QWidget *> tabControls() const;
@@ -65,16 +65,16 @@ class TPageControl : public TControl<QWidget>
 public:
     explicit TPageControl(QWidget *parent = nullptr);
 
-    int pageCount() const { return int(m_pages.size()); }
+    int PageCount() const { return int(m_pages.size()); }
     TTabSheet *page(int index) const;
     int indexOf(const TTabSheet *page) const;
 
-    TTabSheet *activePage() const { return page(m_active); }
-    int activePageIndex() const { return m_active; }
-    void setActivePageIndex(int index);
+    TTabSheet *ActivePage() const { return page(m_active); }
+    int ActivePageIndex() const { return m_active; }
+    void SetActivePageIndex(int index);
     void SetActivePage(TTabSheet *page);
     // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page, wrapping round.
-    void selectNextPage(bool forward);
+    void SelectNextPage(bool forward);
     // What a left click on the button of page `index` does; accessibility clients select a
     // page through this too.
     void clickPageButton(int index);

@@ -59,7 +59,7 @@ TApplication::TApplication(int &argc, char **argv)
     Application = this;
     showFailuresWith(&showFailure);
     m_quitSignals = std::make_unique<QuitSignals>([] {
-        if (TForm *form = mainForm())
+        if (TForm *form = MainForm())
             form->Close();
         else
             quit();
@@ -86,7 +86,7 @@ void TApplication::releaseOwned()
         delete m_forms.takeLast().data();
 }
 
-TForm *TApplication::mainForm()
+TForm *TApplication::MainForm()
 {
     return Application ? Application->m_mainForm : nullptr;
 }

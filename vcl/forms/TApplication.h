@@ -29,7 +29,7 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    static TForm *mainForm();
+    static TForm *MainForm();
 
     QString Title() const { return m_title; }
 

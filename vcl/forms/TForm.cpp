@@ -119,10 +119,10 @@ void TForm::Loaded()
 {
     const QScreen *s = screen();
     if (s)
-        ScaleForDensity(qRound(s->logicalDotsPerInchY()));
+        scaleForDensity(qRound(s->logicalDotsPerInchY()));
 }
 
-void TForm::ScaleForDensity(int ppi)
+void TForm::scaleForDensity(int ppi)
 {
     ppi = ScreenDensity::bounded(ppi);
     if (!m_scaled || ppi <= 0 || ppi == m_pixelsPerInch)

@@ -71,7 +71,7 @@ public:
     void Loaded();
     // The scaling rule for a screen of `ppi` logical dots per inch, taken within the bounds of
     // ScreenDensity.
-    void ScaleForDensity(int ppi);
+    void scaleForDensity(int ppi);
     // Scales every control's edges, its font and the client size by m / d.
     void ScaleBy(int m, int d);
     // How the height of the text "0" is measured; replaceable, e.g. by a test.

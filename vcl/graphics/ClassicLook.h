@@ -23,7 +23,6 @@ inline constexpr QRgb clHighlightText = 0xffffffff;
 inline constexpr QRgb clGrayText = 0xff808080;
 inline constexpr QRgb clInfoBk = 0xffffffe1;
 inline constexpr QRgb clInfoText = 0xff000000;
-inline constexpr QRgb clNavy = 0xff000080;
 
 // The palette of the classic system colours.
 QPalette palette();

@@ -10,7 +10,8 @@ namespace formgen {
 std::vector<PuzzleRow> readPuzzleTable(const std::string &text, const std::string &file)
 {
     static const std::regex row(
-        R"re(^REBUS_PUZZLE\(\s*(\d+)\s*,\s*u"([^"]*)"\s*,\s*u"[^"]*"\s*,\s*\w+\s*,\s*(\w+)\s*,.*\)\s*$)re");
+        R"re(^REBUS_PUZZLE\(\s*(\d+)\s*,\s*u"([^"]*)"\s*,\s*u"[^"]*"\s*,)re"
+        R"re(\s*\w+\s*,\s*(\w+)\s*,.*\)\s*$)re");
     std::vector<PuzzleRow> rows;
     std::istringstream in(text);
     std::string line;

@@ -144,6 +144,12 @@ TEST(FormCode, PlacesEachFaultOnItsLine)
         EXPECT_EQ(faultOf(c.text), c.fault) << c.text;
 }
 
+TEST(FormCode, ReadsTheFileAsAWindowsEditorSavesIt)
+{
+    const std::string text = "\xEF\xBB\xBFobject Form1: TForm1\r\n  Caption = \"Ф\"\r\nend\r\n";
+    EXPECT_NE(codeOf(text).find("    SetCaption(u\"Ф\");"), std::string::npos);
+}
+
 TEST(FormCode, FaultsNameTheFileAndLine)
 {
     try {

@@ -1,4 +1,5 @@
 // The application object: the title, the main form, and exceptions thrown by event handlers.
+#include "Program.h"
 #include "TApplication.h"
 #include "TImage.h"
 #include "Unit1.h"
@@ -76,7 +77,7 @@ void ApplicationTest::titleFromFileName()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(TApplication::titleFromFileName(path), title);
+    QCOMPARE(Program::titleFromFileName(path), title);
 }
 
 void ApplicationTest::mainForm()
@@ -84,6 +85,8 @@ void ApplicationTest::mainForm()
     QCOMPARE(Application->Title(), QStringLiteral("tst_application"));
     Application->CreateForm(Form1);
     QCOMPARE(TApplication::mainForm(), Form1);
+    QCOMPARE(Program::mainWindow(), Form1);
+    QCOMPARE(Program::title(), QStringLiteral("tst_application"));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("tst_application"));
     QCOMPARE(Form1->caption(), QStringLiteral("Form1"));
     QVERIFY(Form1->windowFlags() & Qt::FramelessWindowHint);

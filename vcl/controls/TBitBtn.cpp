@@ -2,7 +2,7 @@
 
 #include "ClassicLook.h"
 #include "FaceMetrics.h"
-#include "TApplication.h"
+#include "Protect.h"
 #include "TTabSheet.h"
 
 #include <QFontInfo>
@@ -22,7 +22,7 @@ TBitBtn::TBitBtn(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The handler runs inside Protect, so that an exception from it never unwinds through Qt.
     connect(this, &QAbstractButton::clicked, this,
-            [this] { TApplication::Protect([this] { emit OnClick(this); }); });
+            [this] { Protect([this] { emit OnClick(this); }); });
 }
 
 int TBitBtn::fontHeight() const

@@ -1,8 +1,8 @@
 #include "TPageControl.h"
 
+#include "Announcements.h"
 #include "FaceMetrics.h"
 #include "FontFitting.h"
-#include "TPageControlAccessible.h"
 #include "TTabSheet.h"
 
 #include <QChildEvent>
@@ -83,7 +83,7 @@ void TPageControl::setActivePageIndex(int index)
     if (old)
         old->setVisible(false);
     update();
-    TPageControlAccessible::activePageChanged(this, indexOf(old), index);
+    Announcements::activePageChanged(this, indexOf(old), index);
 }
 
 // The window's focus, which it keeps while another window is active: what the user left there is

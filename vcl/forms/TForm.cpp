@@ -1,8 +1,8 @@
 #include "TForm.h"
 
+#include "Program.h"
 #include "ScreenDensity.h"
 #include "StandInFace.h"
-#include "TApplication.h"
 #include "WindowManager.h"
 
 #include <QCloseEvent>
@@ -215,6 +215,6 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
 void TForm::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (TApplication::mainForm() == this)
+    if (Program::mainWindow() == this)
         QCoreApplication::quit();
 }

@@ -1,7 +1,6 @@
 #include "TMessageBox.h"
 
-#include "TApplication.h"
-#include "TForm.h"
+#include "Program.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -20,8 +19,7 @@ TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     // A fixed dialog frame: a title and a close button, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(Application ? Application->Title()
-                               : TApplication::titleFromFileName(QCoreApplication::applicationFilePath()));
+    setWindowTitle(Program::title());
     setIcon(kind == Error ? QMessageBox::Critical : QMessageBox::NoIcon);
     setTextFormat(Qt::PlainText);
     setText(text);
@@ -90,7 +88,7 @@ void TMessageBox::Execute(const QString &text, Kind kind)
     // A Wayland compositor knows nothing of the box's modality; told which window the box belongs
     // to, it can keep the box over that window, where a click would otherwise raise the window
     // over a box that is then lost behind it.
-    const TForm *main = TApplication::mainForm();
+    const QWidget *main = Program::mainWindow();
     if (main && main->windowHandle() && QGuiApplication::platformName() == QLatin1String("wayland")) {
         box.winId();
         box.windowHandle()->setTransientParent(main->windowHandle());

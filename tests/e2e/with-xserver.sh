@@ -96,6 +96,9 @@ if [ -z "${NO_WM:-}" ]; then
 fi
 
 export E2E_WORK=$work
+# The window manager that runs, for a script that meets several.
+export E2E_WM=${NO_WM:+none}
+E2E_WM=${E2E_WM:-${WM:-openbox}}
 # For a script that takes the X server away.
 export XVFB_PID=$xvfb_pid
 bash "$script" "$@"

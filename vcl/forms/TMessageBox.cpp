@@ -13,6 +13,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+QMargins TMessageBox::s_learnedFrame;
+
 TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     : QMessageBox(parent)
 {
@@ -26,6 +28,9 @@ TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     QPushButton *ok = addButton(QMessageBox::Ok);
     setDefaultButton(ok);
     setEscapeButton(ok);
+    m_frameWatch.setInterval(10);
+    connect(&m_frameWatch, &QTimer::timeout, this, &TMessageBox::watchFrame);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMessageBox::keepKeyboard);
 }
 
 // A title bar holds, beside the caption, the window's icon and up to three buttons, each about as
@@ -47,8 +52,53 @@ void TMessageBox::showEvent(QShowEvent *event)
     fitCaption();
     QMessageBox::showEvent(event);
     // The native window exists here and is not mapped yet.
-    if (!event->spontaneous())
-        centreOnScreen();
+    if (event->spontaneous())
+        return;
+    WindowManager::allowOnlyMoveAndClose(this);
+    if (WindowManager::answersFrameRequest(this)) {
+        centreOnScreen(WindowManager::expectedFrame(this));
+        return;
+    }
+    centreOnScreen(s_learnedFrame);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        m_frameLooks = 0;
+        m_frameWatch.start();
+    }
+}
+
+void TMessageBox::watchFrame()
+{
+    const QMargins frame = WindowManager::currentFrame(this);
+    if (frame.isNull() && ++m_frameLooks < 200)
+        return;
+    m_frameWatch.stop();
+    if (frame.isNull() || frame == m_frame)
+        return;
+    s_learnedFrame = frame;
+    centreOnScreen(frame);
+}
+
+void TMessageBox::changeEvent(QEvent *event)
+{
+    QMessageBox::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            activateWindow();
+        });
+}
+
+void TMessageBox::keepKeyboard(QWindow *focus)
+{
+    if (!focus || !isVisible() || focus == windowHandle()
+        || QGuiApplication::modalWindow() != windowHandle())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && QGuiApplication::focusWindow() != windowHandle()) {
+            raise();
+            activateWindow();
+        }
+    });
 }
 
 void TMessageBox::fitCaption()
@@ -64,15 +114,14 @@ void TMessageBox::fitCaption()
     buttons->setMinimumWidth(qMax(0, wanted - margins.left() - margins.right()));
 }
 
-// The frame the window manager will add is asked for beforehand, so that the whole of it is
-// centred, not only the box inside it.
-void TMessageBox::centreOnScreen()
+// The whole frame, the window manager's included, is centred, not only the box inside it.
+void TMessageBox::centreOnScreen(const QMargins &frame)
 {
     const QScreen *s = screen();
     if (!s)
         return;
+    m_frame = frame;
     const QRect area = s->geometry();
-    const QMargins frame = WindowManager::expectedFrame(this);
     const QSize outer = size().grownBy(frame);
     const QPoint frameAt(qMax(area.left(), area.left() + (area.width() - outer.width()) / 2),
                          qMax(area.top(), area.top() + (area.height() - outer.height()) / 2));

@@ -50,10 +50,6 @@ TApplication::TApplication(int &argc, char **argv)
     ScreenDensity::boundQtSizes(*this);
     m_title = Program::titleFromFileName(applicationFilePath());
     Program::setTitle(m_title);
-    // Qt gives a window with an empty title the program's name as its title; an empty
-    // application name shown after it leaves an empty title empty.
-    if (m_title.isEmpty())
-        setApplicationDisplayName(QString());
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);
     FontWarmUp::configurationRead();

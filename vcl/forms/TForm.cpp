@@ -191,6 +191,10 @@ void TForm::setVisible(bool visible)
     }
     if (visible && isWindow() && !isVisible() && m_borderStyle == bsNone)
         fixFrame();
+    if (visible && isWindow() && !isVisible() && windowTitle().isEmpty()) {
+        create();
+        WindowManager::clearTitle(this);
+    }
     QWidget::setVisible(visible);
     if (firstShowing && isWayland() && windowHandle())
         windowHandle()->installEventFilter(this);

@@ -55,6 +55,8 @@ void TMessageBox::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     WindowManager::allowOnlyMoveAndClose(this);
+    if (windowTitle().isEmpty())
+        WindowManager::clearTitle(this);
     if (WindowManager::answersFrameRequest(this)) {
         centreOnScreen(WindowManager::expectedFrame(this));
         return;

@@ -129,6 +129,19 @@ void allowOnlyMoveAndClose(QWidget *window)
                              decorationBorder | decorationTitle | decorationMenu, 0, 0});
 }
 
+void clearTitle(QWidget *window)
+{
+    xcb_connection_t *connection = connectionOf(window);
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_NAME"),
+                        atom(connection, "UTF8_STRING"), 8, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
+                        8, 0, nullptr);
+    xcb_flush(connection);
+}
+
 bool answersFrameRequest(QWidget *window)
 {
     xcb_connection_t *connection = connectionOf(window);
@@ -186,6 +199,7 @@ QMargins expectedFrame(QWidget *window)
 
 void allowOnlyMinimiseAndClose(QWidget *) {}
 void allowOnlyMoveAndClose(QWidget *) {}
+void clearTitle(QWidget *) {}
 QMargins expectedFrame(QWidget *) { return {}; }
 bool answersFrameRequest(QWidget *) { return false; }
 QMargins currentFrame(QWidget *) { return {}; }

@@ -18,6 +18,10 @@ void allowOnlyMinimiseAndClose(QWidget *window);
 // functions and decorations without resize, minimise and maximise, keeping its title and border.
 void allowOnlyMoveAndClose(QWidget *window);
 
+// Qt gives a window with an empty title the program file's name as its title: this empties the
+// title that the window manager shows again.
+void clearTitle(QWidget *window);
+
 // The frame that the window manager will put round `window`, as it answers a request for the
 // frame extents; none when no window manager runs or none answers within a short while.
 QMargins expectedFrame(QWidget *window);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -28,6 +29,14 @@ TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     QPushButton *ok = addButton(QMessageBox::Ok);
     setDefaultButton(ok);
     setEscapeButton(ok);
+    // The keys that close the box close it also while the keyboard is on a window that the box
+    // blocks, where a compositor may leave it after a click: such a window takes no key itself.
+    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                   QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Space)}) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, ok, &QPushButton::click);
+    }
     m_frameWatch.setInterval(10);
     connect(&m_frameWatch, &QTimer::timeout, this, &TMessageBox::watchFrame);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMessageBox::keepKeyboard);
@@ -83,7 +92,9 @@ void TMessageBox::watchFrame()
 void TMessageBox::changeEvent(QEvent *event)
 {
     QMessageBox::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
+    // Nor does it grow: a title bar that Qt draws itself offers maximising.
+    if (event->type() == QEvent::WindowStateChange && isVisible()
+        && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         QTimer::singleShot(0, this, [this] {
             showNormal();
             activateWindow();

@@ -34,7 +34,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     // Minimised on its own, the box would leave the blocked main window with nothing to show:
-    // it comes back at once.
+    // it comes back at once, as it does from a maximised or full-screen state.
     void changeEvent(QEvent *event) override;
 
 private:

@@ -9,7 +9,6 @@
 #include "TLabelAccessible.h"
 #include "TPageControl.h"
 #include "TPageControlAccessible.h"
-#include "TTabSheet.h"
 #include "TTabSheetAccessible.h"
 
 #include <QAccessible>

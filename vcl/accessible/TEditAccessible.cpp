@@ -1,7 +1,7 @@
 #include "TEditAccessible.h"
 
 #include "TEdit.h"
-#include "TTabSheet.h"
+#include "TPageControl.h"
 #include "TextBoundaries.h"
 
 #include <QTextBoundaryFinder>

@@ -1,7 +1,6 @@
 #include "TPageControlAccessible.h"
 
 #include "TPageControl.h"
-#include "TTabSheet.h"
 
 #include <QWidget>
 

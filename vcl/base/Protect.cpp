@@ -19,5 +19,5 @@ void showEscaped(const QString &message)
     if (display)
         display(text);
     else
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
 }

@@ -3,7 +3,7 @@
 #include "ClassicLook.h"
 #include "FaceMetrics.h"
 #include "Protect.h"
-#include "TTabSheet.h"
+#include "TPageControl.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "TButton.h"
 
 #include "Protect.h"
-#include "TTabSheet.h"
+#include "TPageControl.h"
 
 #include <QKeyEvent>
 

@@ -6,6 +6,7 @@
 #include "FontFitting.h"
 #include "FontWarmUp.h"
 #include "MouseRouting.h"
+#include "OnWayland.h"
 #include "Program.h"
 #include "Protect.h"
 #include "QuitSignals.h"
@@ -119,7 +120,7 @@ int TApplication::Run()
     if (!m_mainForm)
         return 0;
     const int code = exec();
-    if (platformName() == QLatin1String("wayland")) {
+    if (onWayland()) {
         releaseOwned();
         endWithoutTeardown(code);
     }

@@ -1,5 +1,6 @@
 #include "TMessageBox.h"
 
+#include "OnWayland.h"
 #include "Program.h"
 #include "WindowManager.h"
 
@@ -151,7 +152,7 @@ void TMessageBox::Execute(const QString &text, Kind kind)
     // to, it can keep the box over that window, where a click would otherwise raise the window
     // over a box that is then lost behind it.
     const QWidget *main = Program::mainWindow();
-    if (main && main->windowHandle() && QGuiApplication::platformName() == QLatin1String("wayland")) {
+    if (main && main->windowHandle() && onWayland()) {
         box.winId();
         box.windowHandle()->setTransientParent(main->windowHandle());
     }

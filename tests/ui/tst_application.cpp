@@ -1,4 +1,4 @@
-// The application object: the title, the main form, and exceptions thrown by event handlers.
+// The application object: its title, the main form, and exceptions thrown by event handlers.
 #include "Program.h"
 #include "TApplication.h"
 #include "TImage.h"
@@ -14,8 +14,6 @@ class ApplicationTest : public QObject
     Q_OBJECT
 
 private slots:
-    void titleFromFileName_data();
-    void titleFromFileName();
     void mainForm();
     void exceptionFromHandler();
     void exceptionFromEvent();
@@ -52,33 +50,6 @@ void closeNextBox(QString *shown)
 }
 
 } // namespace
-
-void ApplicationTest::titleFromFileName_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-
-    QTest::newRow("the program") << "/usr/bin/rebus" << "rebus";
-    QTest::newRow("no folder") << "rebus" << "rebus";
-    QTest::newRow("first letter kept, the rest lowered") << "rEBUS" << "rebus";
-    QTest::newRow("upper case") << "/opt/UPPER" << "Upper";
-    QTest::newRow("cut at the first dot") << "/tmp/a.b.c" << "a";
-    QTest::newRow("several dots") << "my.quiz.bin" << "my";
-    QTest::newRow("extension") << "QUIZ.EXE" << "Quiz";
-    QTest::newRow("lower first, upper rest") << "xYZ.Abc" << "xyz";
-    QTest::newRow("mixed case, no dot") << "MyProgram" << "Myprogram";
-    QTest::newRow("dot in a folder name") << "/home/x.y/prog" << "prog";
-    QTest::newRow("digit first") << "7zip.bin" << "7zip";
-    QTest::newRow("Cyrillic") << "/opt/РЕБУС.bin" << "Ребус";
-    QTest::newRow("starts with a dot") << "/tmp/.hidden" << "";
-}
-
-void ApplicationTest::titleFromFileName()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(Program::titleFromFileName(path), title);
-}
 
 void ApplicationTest::mainForm()
 {

@@ -19,7 +19,7 @@ BUILD_PACKAGES=(
 # compositor, Qt's Wayland platform and what our input client is built from; the window managers
 # of the common desktops (GNOME's mutter, KDE's KWin with its usual frame, Xfce's xfwm4) and a
 # tool that asks them for full screen; what drives and watches headless mutter on Wayland
-# (PipeWire, GStreamer's reader of it, Python's D-Bus binding).
+# (PipeWire, GStreamer's reader of it, Python's D-Bus binding), and KDE's Wayland compositor.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool x11-utils imagemagick
     sway grim jq qt6-wayland libwayland-dev libxkbcommon-dev
@@ -27,7 +27,7 @@ TEST_PACKAGES=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     mutter kwin-x11 kwin-style-breeze xfwm4 wmctrl
     pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
-    python3-gi gir1.2-glib-2.0 libglib2.0-bin
+    python3-gi gir1.2-glib-2.0 libglib2.0-bin kwin-wayland
 )
 
 # ensure_packages NAME... : installs the missing ones as root, or says what to run and stops.

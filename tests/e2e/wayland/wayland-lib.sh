@@ -10,7 +10,11 @@
 
 # The input client: a pointer and a keyboard that stay plugged in until the script ends; under
 # mutter, its remote-desktop session, which also carries the screen.
-if [ "$E2E_COMPOSITOR" = mutter ]; then
+if [ "$E2E_COMPOSITOR" = kwin ]; then
+    # KWin's own input protocol is not spoken here: a script under KWin works through its
+    # scripting alone.
+    trap 'kill "${pid:-}" 2>/dev/null || true' EXIT
+elif [ "$E2E_COMPOSITOR" = mutter ]; then
     remote_desktop=$(dirname "${BASH_SOURCE[0]}")/remote-desktop.py
     if ! (as_user test -r "$remote_desktop"); then
         cp "$remote_desktop" "$E2E_WORK/bin/"
@@ -20,10 +24,12 @@ if [ "$E2E_COMPOSITOR" = mutter ]; then
 else
     coproc INPUT { as_user "$VIRTUAL_INPUT" 2>"$E2E_WORK/input.log"; }
 fi
-input_pid=$INPUT_PID
-read -r -t 10 -u "${INPUT[0]}" reply || reply=
-[ "$reply" = ready ] || { cat "$E2E_WORK/input.log" >&2; fail "the input client did not start"; }
-trap 'kill "${pid:-}" "$input_pid" 2>/dev/null || true' EXIT
+if [ "$E2E_COMPOSITOR" != kwin ]; then
+    input_pid=$INPUT_PID
+    read -r -t 10 -u "${INPUT[0]}" reply || reply=
+    [ "$reply" = ready ] || { cat "$E2E_WORK/input.log" >&2; fail "the input client did not start"; }
+    trap 'kill "${pid:-}" "$input_pid" 2>/dev/null || true' EXIT
+fi
 
 # input COMMAND...: one command to the input client (see virtual-input.cpp); returns once the
 # compositor has it.
@@ -187,4 +193,43 @@ if [ "$E2E_COMPOSITOR" = mutter ]; then
     }
     position() { echo "$main_x $main_y"; }
     window_size() { echo 898x698; }
+fi
+
+# Under KWin its scripting tells where the windows are and asks for what its window menu offers.
+if [ "$E2E_COMPOSITOR" = kwin ]; then
+    # kwin_script JAVASCRIPT: runs a script in KWin, with the program's windows (by their class) as
+    # "windows"; prints what it prints.
+    kwin_script() {
+        # Named by the time, as callers may run it in a subshell.
+        local tag
+        tag=rebus-script-$(date +%s%N)
+        local file=$E2E_WORK/shots/$tag.js
+        cat >"$file" <<JS
+var windows = workspace.clientList().filter(function (c) { return c.resourceClass == "rebus"; });
+function say(text) { print("$tag: " + text); }
+$1
+print("$tag end");
+JS
+        chmod 644 "$file"
+        (as_user gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+             --method org.kde.kwin.Scripting.loadScript "$file" "$tag") >/dev/null
+        (as_user gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+             --method org.kde.kwin.Scripting.start) >/dev/null
+        eventually grep -aq "js: $tag end" "$E2E_KWIN_LOG" || fail "KWin did not run the script"
+        sed -n "s/^js: $tag: //p" "$E2E_KWIN_LOG"
+    }
+
+    # windows: "X Y WIDTH HEIGHT FULLSCREEN CAPTION" of each window of the program, its frame.
+    windows() {
+        kwin_script 'windows.forEach(function (c) { var g = c.frameGeometry;
+            say(g.x + " " + g.y + " " + g.width + " " + g.height + " " + c.fullScreen + " " + c.caption); });'
+    }
+
+    start_program() {
+        as_user "$REBUS" 2>"$E2E_WORK/stderr.log" &
+        pid=$!
+        win=main
+        eventually main_shown || { cat "$E2E_WORK/stderr.log" >&2; tail -5 "$E2E_KWIN_LOG" >&2; windows >&2; fail "no window appeared"; }
+    }
+    main_shown() { windows | grep -q ' 898 698 false '; }
 fi

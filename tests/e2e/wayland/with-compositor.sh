@@ -5,7 +5,9 @@
 # test and VIRTUAL_INPUT our input client, and tears it all down afterwards.
 # A script with the line "# with-compositor: COMPOSITOR=mutter" gets GNOME's compositor instead,
 # headless with one 1280 x 1024 monitor, on a D-Bus session bus of its own with PipeWire beside
-# it, which carry its input and its screen (see remote-desktop.py).
+# it, which carry its input and its screen (see remote-desktop.py); "COMPOSITOR=kwin" gets KDE's,
+# headless on a session bus of its own, which the script asks about its windows through KWin's
+# scripting (no input devices).
 #
 # sway will not run as root. Run as root (as CI does), this makes a system user "rebus-test" once
 # and runs the compositor, the input client and the program as that user; run as any other user,
@@ -111,6 +113,26 @@ if [ "$E2E_COMPOSITOR" = mutter ]; then
     }
     eventually mutter_up || { echo "mutter did not start:" >&2; cat "$work/mutter.log" >&2; exit 1; }
     export WAYLAND_DISPLAY=wayland-0
+elif [ "$E2E_COMPOSITOR" = kwin ]; then
+    unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    (as_user dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS") \
+        >"$work/bus.log" 2>&1 &
+    session_pids=$!
+    eventually test -S "$XDG_RUNTIME_DIR/bus" || { cat "$work/bus.log" >&2; exit 1; }
+    # The installed program carries a file capability that a container may refuse to grant; a
+    # plain copy of it runs anywhere.
+    cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
+    (as_user "$work/bin/kwin_wayland" --virtual --width 1280 --height 1024 --socket wayland-0 \
+         --no-lockscreen) >"$work/kwin.log" 2>&1 &
+    session_pids="$session_pids $!"
+    kwin_up() {
+        test -S "$XDG_RUNTIME_DIR/wayland-0" &&
+            (as_user gdbus introspect --session --dest org.kde.KWin --object-path /Scripting) \
+                >/dev/null 2>&1
+    }
+    eventually kwin_up || { echo "kwin_wayland did not start:" >&2; cat "$work/kwin.log" >&2; exit 1; }
+    export WAYLAND_DISPLAY=wayland-0 E2E_KWIN_LOG=$work/kwin.log
 else
 # Click to focus, as the common desktops do; no pointer warps; no key bindings at all.
 cat >"$work/sway.conf" <<'EOF'

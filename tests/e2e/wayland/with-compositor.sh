@@ -42,8 +42,13 @@ work=$(mktemp -d)
 chmod 755 "$work"
 cleanup() {
     [ -n "${sway_pid:-}" ] && kill "$sway_pid" 2>/dev/null || true
+    # The compositor first, while the bus and PipeWire it talks to are still there; one that does
+    # not end within a few seconds (mutter may hang on its way out) is killed.
     local other
-    for other in ${session_pids:-}; do kill "$other" 2>/dev/null || true; done
+    for other in $(echo ${session_pids:-} | tr ' ' '\n' | tac); do
+        kill "$other" 2>/dev/null || continue
+        timeout 5 tail --pid="$other" -f /dev/null || kill -KILL "$other" 2>/dev/null || true
+    done
     wait 2>/dev/null || true
     rm -rf "$work"
 }

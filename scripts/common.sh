@@ -16,13 +16,19 @@ PROGRAM_PACKAGES=(
 # What the tests and the benchmarks need beyond that: the libraries they are built with; an X
 # server, a window manager and the tools that drive them; a private D-Bus session with the
 # accessibility bus, and a client of it; a headless Wayland compositor, Qt's Wayland platform and
-# what our input client is built from.
+# what our input client is built from; the window managers of the common desktops (GNOME's
+# mutter, KDE's KWin with its usual frame, Xfce's xfwm4) and a tool that asks them for full
+# screen; what drives and watches headless mutter on Wayland (PipeWire, GStreamer's reader of
+# it, Python's D-Bus binding), and KDE's Wayland compositor.
 TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-res0-dev libx11-dev libxtst-dev
     xvfb xauth openbox xdotool x11-utils imagemagick
     sway grim jq qt6-wayland libwayland-dev libxkbcommon-dev
     desktop-file-utils appstream dpkg-dev fakeroot file lintian valgrind xclip
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    mutter kwin-x11 kwin-style-breeze xfwm4 wmctrl
+    pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
+    python3-gi gir1.2-glib-2.0 libglib2.0-bin kwin-wayland
 )
 
 # ensure_packages NAME... : installs the missing ones as root, or says what to run and stops.

@@ -29,10 +29,14 @@ usr/share/applications/rebus.desktop
 usr/share/doc/rebus/changelog.gz
 usr/share/doc/rebus/copyright
 usr/share/icons/hicolor/128x128/apps/rebus.png
+usr/share/icons/hicolor/16x16/apps/rebus.png
+usr/share/icons/hicolor/22x22/apps/rebus.png
+usr/share/icons/hicolor/24x24/apps/rebus.png
 usr/share/icons/hicolor/256x256/apps/rebus.png
 usr/share/icons/hicolor/32x32/apps/rebus.png
 usr/share/icons/hicolor/48x48/apps/rebus.png
 usr/share/icons/hicolor/64x64/apps/rebus.png
+usr/share/icons/hicolor/scalable/apps/rebus.svg
 usr/share/lintian/overrides/rebus
 usr/share/man/man1/rebus.1.gz
 usr/share/man/ru/man1/rebus.1.gz
@@ -43,7 +47,7 @@ $(diff <(echo "$expected") <(echo "$actual") || true)"
 
 [ -x "$root/usr/bin/rebus" ] || fail "the program is not executable"
 file -b "$root/usr/bin/rebus" | grep -q '^ELF 64-bit' || fail "the program is not an ELF executable"
-for size in 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/rebus.png
     file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
         fail "icon ${size}x${size} is $(file -b "$png")"
@@ -60,6 +64,15 @@ desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
 entry() { LC_ALL=C.UTF-8 sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = rebus ] || fail "Exec is '$(entry Exec)'"
 [ "$(entry Icon)" = rebus ] || fail "Icon is '$(entry Icon)'"
+# English texts for every language, Russian ones for Russian menus.
+for key in Name GenericName Comment Keywords; do
+    LC_ALL=C.UTF-8 grep -qP "^$key=[\x20-\x7e]+$" "$desktop" || fail "$key is not in English: '$(entry "$key")'"
+    [ -n "$(entry "$key\[ru\]")" ] || fail "no $key[ru]"
+done
+[ "$(entry 'Name\[ru\]')" = Ребусы ] || fail "Russian menus show '$(entry 'Name\[ru\]')'"
+# The scalable icon is the drawing the other sizes are rendered from.
+cmp -s "$(dirname "$0")/../../assets/icon/icon.svg" "$root/usr/share/icons/hicolor/scalable/apps/rebus.svg" ||
+    fail "the scalable icon is not the icon's drawing"
 grep -q '<launchable type="desktop-id">rebus.desktop</launchable>' \
     "$root/usr/share/metainfo/rebus.metainfo.xml" || fail "the metainfo does not name rebus.desktop"
 

@@ -3,8 +3,10 @@
 # Starts a private Xvfb (1280 x 1024, 24 bits) with openbox on a free display, runs SCRIPT with
 # DISPLAY set, REBUS naming the program under test, XVFB_PID the server and XDG_RUNTIME_DIR a
 # private folder, and tears it all down afterwards.
-# Set NO_WM=1 to run without the window manager, XVFB_DPI to change the server's density;
-# programs learn that density from the Xft.dpi resource, as on a desktop.
+# Set NO_WM=1 to run without the window manager, WM to run another one in its place (mutter,
+# kwin or xfwm4, each as its desktop runs it, on a D-Bus session bus of its own), XVFB_DPI to
+# change the server's density; programs learn that density from the Xft.dpi resource, as on a
+# desktop.
 set -euo pipefail
 # For eventually and set_xft_dpi.
 . "$(dirname "$0")/window-lib.sh"
@@ -12,10 +14,12 @@ script=$1; shift
 export REBUS=$1; shift
 # The tools here read UTF-8 text (the scripts, openbox's configuration) and get a UTF-8 locale
 # for it, whatever the caller's, even none; the program and the scripts keep the caller's.
-# A script may set NO_WM and XVFB_DPI for itself with lines such as "# with-xserver: XVFB_DPI=120".
+# A script may set NO_WM, WM and XVFB_DPI for itself with lines such as
+# "# with-xserver: XVFB_DPI=120".
 while IFS='=' read -r name value; do
     case $name in
         NO_WM) NO_WM=$value ;;
+        WM) WM=$value ;;
         XVFB_DPI) XVFB_DPI=$value ;;
     esac
 done < <(LC_ALL=C.UTF-8 sed -n 's/^# with-xserver: \([A-Z_]*=[0-9A-Za-z]*\)$/\1/p' "$script")
@@ -23,6 +27,7 @@ done < <(LC_ALL=C.UTF-8 sed -n 's/^# with-xserver: \([A-Z_]*=[0-9A-Za-z]*\)$/\1/
 work=$(mktemp -d)
 cleanup() {
     [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+    [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -49,19 +54,51 @@ if [ -n "${XVFB_DPI:-}" ]; then
     set_xft_dpi "$XVFB_DPI"
 fi
 
+# start_session_bus: a D-Bus session bus for this server alone, as a desktop session has; the
+# program and the window manager find it through DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+    bus_pid=$(dbus-daemon --session --fork --nopidfile --print-pid \
+        --address="unix:path=$work/bus" 2>"$work/bus.log") ||
+        { echo "no session bus:" >&2; cat "$work/bus.log" >&2; exit 1; }
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 if [ -z "${NO_WM:-}" ]; then
-    # The stock configuration, less the menus that a click on the bare desktop opens: a stray
-    # click of a test must not start other programs.
-    LC_ALL=C.UTF-8 perl -0pe 's{<context name="Root">.*?</context>}{}gs' /etc/xdg/openbox/rc.xml \
-        >"$work/rc.xml"
-    openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
+    case ${WM:-openbox} in
+        openbox)
+            # The stock configuration, less the menus that a click on the bare desktop opens: a
+            # stray click of a test must not start other programs.
+            LC_ALL=C.UTF-8 perl -0pe 's{<context name="Root">.*?</context>}{}gs' \
+                /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+            openbox --sm-disable --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
+            ;;
+        mutter)
+            start_session_bus
+            mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 &
+            ;;
+        kwin)
+            start_session_bus
+            # KWin keeps its settings in the home folder: a private one leaves the user's alone.
+            export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+            mkdir -p "$XDG_CONFIG_HOME"
+            QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$work/wm.log" 2>&1 &
+            ;;
+        xfwm4)
+            start_session_bus
+            xfwm4 --replace >"$work/wm.log" 2>&1 &
+            ;;
+        *) echo "with-xserver.sh knows no window manager '$WM'" >&2; exit 1 ;;
+    esac
     wm_pid=$!
-    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
     eventually wm_running ||
-        { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
+        { echo "${WM:-openbox} did not start:" >&2; cat "$work/wm.log" >&2; exit 1; }
 fi
 
 export E2E_WORK=$work
+# The window manager that runs, for a script that meets several.
+export E2E_WM=${NO_WM:+none}
+E2E_WM=${E2E_WM:-${WM:-openbox}}
 # For a script that takes the X server away.
 export XVFB_PID=$xvfb_pid
 bash "$script" "$@"

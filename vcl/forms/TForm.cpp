@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 TForm::TextHeightMeasure TForm::textHeightMeasure = &TForm::measureTextHeight;
@@ -204,6 +205,10 @@ void TForm::setVisible(bool visible)
     }
     if (visible && isWindow() && !isVisible() && m_borderStyle == bsNone)
         fixFrame();
+    if (visible && isWindow() && !isVisible() && windowTitle().isEmpty()) {
+        create();
+        WindowManager::clearTitle(this);
+    }
     QWidget::setVisible(visible);
     if (firstShowing && onWayland() && windowHandle())
         windowHandle()->installEventFilter(this);
@@ -219,6 +224,20 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
         m_moveHandedOver = false;
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    const Qt::WindowStates refused = Qt::WindowFullScreen | Qt::WindowMaximized;
+    if (event->type() != QEvent::WindowStateChange || !isWindow() || m_borderStyle != bsNone
+        || !(windowState() & refused))
+        return;
+    // After the state change has been handled: Qt would otherwise take it back in.
+    QTimer::singleShot(0, this, [this, refused] {
+        if (windowState() & refused)
+            setWindowState(windowState() & ~refused);
+    });
 }
 
 void TForm::closeEvent(QCloseEvent *event)

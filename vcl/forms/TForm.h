@@ -92,6 +92,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A frameless form keeps its size: a full-screen or maximised state that the window manager
+    // sets anyway is dropped again.
+    void changeEvent(QEvent *event) override;
     // On Wayland: a press of the window's, which may start another drag.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -12,8 +12,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QWindow>
+
+QMargins TMessageBox::s_learnedFrame;
 
 TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     : QMessageBox(parent)
@@ -28,6 +31,17 @@ TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     QPushButton *ok = addButton(QMessageBox::Ok);
     setDefaultButton(ok);
     setEscapeButton(ok);
+    // The keys that close the box close it also while the keyboard is on a window that the box
+    // blocks, where a compositor may leave it after a click: such a window takes no key itself.
+    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                   QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Space)}) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, ok, &QPushButton::click);
+    }
+    m_frameWatch.setInterval(10);
+    connect(&m_frameWatch, &QTimer::timeout, this, &TMessageBox::watchFrame);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMessageBox::keepKeyboard);
 }
 
 // A title bar holds, beside the caption, the window's icon and up to three buttons, each about as
@@ -49,8 +63,57 @@ void TMessageBox::showEvent(QShowEvent *event)
     fitCaption();
     QMessageBox::showEvent(event);
     // The native window exists here and is not mapped yet.
-    if (!event->spontaneous())
-        centreOnScreen();
+    if (event->spontaneous())
+        return;
+    WindowManager::allowOnlyMoveAndClose(this);
+    if (windowTitle().isEmpty())
+        WindowManager::clearTitle(this);
+    if (WindowManager::answersFrameRequest(this)) {
+        centreOnScreen(WindowManager::expectedFrame(this));
+        return;
+    }
+    centreOnScreen(s_learnedFrame);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        m_frameLooks = 0;
+        m_frameWatch.start();
+    }
+}
+
+void TMessageBox::watchFrame()
+{
+    const QMargins frame = WindowManager::currentFrame(this);
+    if (frame.isNull() && ++m_frameLooks < 200)
+        return;
+    m_frameWatch.stop();
+    if (frame.isNull() || frame == m_frame)
+        return;
+    s_learnedFrame = frame;
+    centreOnScreen(frame);
+}
+
+void TMessageBox::changeEvent(QEvent *event)
+{
+    QMessageBox::changeEvent(event);
+    // Nor does it grow: a title bar that Qt draws itself offers maximising.
+    if (event->type() == QEvent::WindowStateChange && isVisible()
+        && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            activateWindow();
+        });
+}
+
+void TMessageBox::keepKeyboard(QWindow *focus)
+{
+    if (!focus || !isVisible() || focus == windowHandle()
+        || QGuiApplication::modalWindow() != windowHandle())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && QGuiApplication::focusWindow() != windowHandle()) {
+            raise();
+            activateWindow();
+        }
+    });
 }
 
 void TMessageBox::fitCaption()
@@ -66,15 +129,14 @@ void TMessageBox::fitCaption()
     buttons->setMinimumWidth(qMax(0, wanted - margins.left() - margins.right()));
 }
 
-// The frame the window manager will add is asked for beforehand, so that the whole of it is
-// centred, not only the box inside it.
-void TMessageBox::centreOnScreen()
+// The whole frame, the window manager's included, is centred, not only the box inside it.
+void TMessageBox::centreOnScreen(const QMargins &frame)
 {
     const QScreen *s = screen();
     if (!s)
         return;
+    m_frame = frame;
     const QRect area = s->geometry();
-    const QMargins frame = WindowManager::expectedFrame(this);
     const QSize outer = size().grownBy(frame);
     const QPoint frameAt(qMax(area.left(), area.left() + (area.width() - outer.width()) / 2),
                          qMax(area.top(), area.top() + (area.height() - outer.height()) / 2));

@@ -10,8 +10,12 @@
 
 #include "String.h"
 
+#include <QMargins>
 #include <QMessageBox>
 #include <QString>
+#include <QTimer>
+
+class QWindow;
 
 class TMessageBox : public QMessageBox
 {
@@ -31,10 +35,24 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Minimised on its own, the box would leave the blocked main window with nothing to show:
+    // it comes back at once, as it does from a maximised or full-screen state.
+    void changeEvent(QEvent *event) override;
 
 private:
     void fitCaption();
-    void centreOnScreen();
+    void centreOnScreen(const QMargins &frame);
+    // A window manager that does not say its frame beforehand writes it once it manages the box:
+    // the box is centred again with it, and later boxes start with it.
+    void watchFrame();
+    // While the box is open the keyboard stays with it: a window that it blocks and that takes
+    // the keyboard (a click on the main window) hands it back.
+    void keepKeyboard(QWindow *focus);
+
+    QMargins m_frame;
+    QTimer m_frameWatch;
+    int m_frameLooks = 0;
+    static QMargins s_learnedFrame;
 };
 
 // Shows `text` in a plain message box and waits until the user closes it.

@@ -19,8 +19,6 @@ open_box() {
     read -r bw bh < <(window_size "$box" | tr x ' ')
     until_shot "$1-screen" crop "$1-screen" "${bw}x$((bh / 2))+$bx+$by" "$1-half"
     convert "$E2E_WORK/$1-half.png" -fuzz 20% -trim +repage "$E2E_WORK/$1.png"
-    # The lower half, with the button: its focus rectangle shows while the box is active.
-    crop "$1-screen" "${bw}x$((bh - bh / 2))+$bx+$((by + bh / 2))" box-active
 }
 
 # box_shown: whether a second window of the program, the result box, is there with its size; sets
@@ -28,12 +26,6 @@ open_box() {
 box_shown() {
     box=$(windows | awk -v main="$win" '$1 != main { print $1; exit }')
     [ -n "$box" ] && has_size "$box"
-}
-
-# box_active SHOT: whether the result box shows in SHOT as it did when it opened, active.
-box_active() {
-    crop "$1" "${bw}x$((bh - bh / 2))+$bx+$((by + bh / 2))" "$1-button"
-    [ "$(pixels_apart box-active "$1-button")" = 0 ]
 }
 
 # close_box: Enter closes the box and leaves the program running.
@@ -60,21 +52,17 @@ input key Return
 open_box start
 
 # The box is modal: a click on the main window's page buttons changes no page. sway gives that
-# window the keyboard all the same, where Return does nothing either, and raises it over the box,
-# although it knows the box belongs to it; the compositor's focus command brings the box back.
+# window the keyboard all the same and raises it over the box, although it knows the box belongs
+# to it; Return closes the box from there.
 input move $((x + 16 + 30)) $((y + 56 + 12))
 input click left
-input key Return
 sleep 0.3
 park_pointer
 shot modal
 shows_page modal 6 || fail "the main window took a click while the box was open"
 [ "$(windows | wc -l)" = 2 ] || fail "the box went away"
-box_active modal && fail "the box still looks active with the keyboard elsewhere"
 grep -Eq "xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@$main_toplevel\)" "$E2E_WORK/stderr.log" ||
     fail "the box does not tell the compositor which window it belongs to"
-swaymsg "[con_id=$box] focus" >/dev/null
-until_shot refocused box_active refocused
 close_box
 
 # Ctrl+Tab leaves page 6 for page 1, and the focus that was on the result button goes to page 1's

@@ -8,12 +8,28 @@
 # redefined here.
 . "$(dirname "${BASH_SOURCE[0]}")/../window-lib.sh"
 
-# The input client: a pointer and a keyboard that stay plugged in until the script ends.
-coproc INPUT { as_user "$VIRTUAL_INPUT" 2>"$E2E_WORK/input.log"; }
-input_pid=$INPUT_PID
-read -r -t 10 -u "${INPUT[0]}" reply || reply=
-[ "$reply" = ready ] || { cat "$E2E_WORK/input.log" >&2; fail "the input client did not start"; }
-trap 'kill "${pid:-}" "$input_pid" 2>/dev/null || true' EXIT
+# The input client: a pointer and a keyboard that stay plugged in until the script ends; under
+# mutter, its remote-desktop session, which also carries the screen.
+if [ "$E2E_COMPOSITOR" = kwin ]; then
+    # KWin's own input protocol is not spoken here: a script under KWin works through its
+    # scripting alone.
+    trap 'kill "${pid:-}" 2>/dev/null || true' EXIT
+elif [ "$E2E_COMPOSITOR" = mutter ]; then
+    remote_desktop=$(dirname "${BASH_SOURCE[0]}")/remote-desktop.py
+    if ! (as_user test -r "$remote_desktop"); then
+        cp "$remote_desktop" "$E2E_WORK/bin/"
+        remote_desktop=$E2E_WORK/bin/remote-desktop.py
+    fi
+    coproc INPUT { as_user /usr/bin/python3 "$remote_desktop" 2>"$E2E_WORK/input.log"; }
+else
+    coproc INPUT { as_user "$VIRTUAL_INPUT" 2>"$E2E_WORK/input.log"; }
+fi
+if [ "$E2E_COMPOSITOR" != kwin ]; then
+    input_pid=$INPUT_PID
+    read -r -t 10 -u "${INPUT[0]}" reply || reply=
+    [ "$reply" = ready ] || { cat "$E2E_WORK/input.log" >&2; fail "the input client did not start"; }
+    trap 'kill "${pid:-}" "$input_pid" 2>/dev/null || true' EXIT
+fi
 
 # input COMMAND...: one command to the input client (see virtual-input.cpp); returns once the
 # compositor has it.
@@ -120,3 +136,100 @@ shows_page() {
 crop() {
     convert "$E2E_WORK/$1.png" -crop "$2" +repage "$E2E_WORK/$3.png"
 }
+
+# Under mutter, which tells no client where its windows are, the windows are found on the screen:
+# a window is where a screenshot changed when it came. The main window is win=main, the next one
+# the script waits for is found by appeared.
+if [ "$E2E_COMPOSITOR" = mutter ]; then
+    echo node >&"${INPUT[1]}"
+    read -r -t 10 -u "${INPUT[0]}" screen_node || fail "no screen from the remote-desktop session"
+
+    shot() {
+        (as_user gst-launch-1.0 -q pipewiresrc path="$screen_node" num-buffers=1 ! videoconvert ! \
+             video/x-raw,format=RGB ! \
+             pngenc ! filesink location="$E2E_WORK/shots/$1.png") >"$E2E_WORK/shot.log" 2>&1 ||
+            fail "no screenshot $1: $(cat "$E2E_WORK/shot.log")"
+        cp "$E2E_WORK/shots/$1.png" "$E2E_WORK/$1.png"
+        if [ -n "${E2E_SHOTS:-}" ]; then
+            mkdir -p "$E2E_SHOTS" && cp "$E2E_WORK/$1.png" "$E2E_SHOTS/"
+        fi
+    }
+
+    # changed A B: the bounding box, "WIDTH HEIGHT X Y", of what differs between two screenshots;
+    # with outside_main set, only what differs beside the main window.
+    outside_main=
+    changed() {
+        local mask=()
+        [ -z "$outside_main" ] ||
+            mask=(-fill black -draw "rectangle $main_x,$main_y $((main_x + 897)),$((main_y + 697))")
+        convert "$E2E_WORK/$1.png" "$E2E_WORK/$2.png" -compose difference -composite \
+            -threshold 1% "${mask[@]}" -format '%@' info: 2>/dev/null | sed -E 's/[x+]/ /g'
+    }
+
+    # appeared BEFORE NAME [WIDTH HEIGHT]: takes screenshots NAME until something appeared since
+    # BEFORE (of that size, if given) and stays as it is on the next one (mutter zooms a new window
+    # in); sets found to "WIDTH HEIGHT X Y".
+    appeared() {
+        local before=$1 name=$2 size=${3:-} last=
+        appeared_now() {
+            shot "$name"
+            found=$(changed "$before" "$name")
+            case "$found" in 0\ 0*|1\ 1\ *) return 1 ;; esac
+            [ -z "$size" ] || [ "${found% * *}" = "$size" ] || return 1
+            [ "$found" = "$last" ] && return 0
+            last=$found
+            return 1
+        }
+        eventually appeared_now || fail "nothing ${size:+of $size }appeared on $name.png ($found)"
+    }
+
+    start_program() {
+        [ -f "$E2E_WORK/desktop.png" ] || shot desktop
+        as_user "$REBUS" 2>"$E2E_WORK/stderr.log" &
+        pid=$!
+        win=main
+        appeared desktop started "898 698"
+        read -r _ _ main_x main_y <<<"$found"
+    }
+    position() { echo "$main_x $main_y"; }
+    window_size() { echo 898x698; }
+fi
+
+# Under KWin its scripting tells where the windows are and asks for what its window menu offers.
+if [ "$E2E_COMPOSITOR" = kwin ]; then
+    # kwin_script JAVASCRIPT: runs a script in KWin, with the program's windows (by their class) as
+    # "windows"; prints what it prints.
+    kwin_script() {
+        # Named by the time, as callers may run it in a subshell.
+        local tag
+        tag=rebus-script-$(date +%s%N)
+        local file=$E2E_WORK/shots/$tag.js
+        cat >"$file" <<JS
+var windows = workspace.clientList().filter(function (c) { return c.resourceClass == "rebus"; });
+function say(text) { print("$tag: " + text); }
+$1
+print("$tag end");
+JS
+        chmod 644 "$file"
+        (as_user gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+             --method org.kde.kwin.Scripting.loadScript "$file" "$tag") >/dev/null
+        (as_user gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+             --method org.kde.kwin.Scripting.start) >/dev/null
+        eventually grep -aq "js: $tag end" "$E2E_KWIN_LOG" || fail "KWin did not run the script"
+        sed -n "s/^js: $tag: //p" "$E2E_KWIN_LOG"
+    }
+
+    # windows: "X Y WIDTH HEIGHT FULLSCREEN CAPTION" of each window of the program, its frame.
+    windows() {
+        kwin_script 'windows.forEach(function (c) { var g = c.frameGeometry;
+            say(g.x + " " + g.y + " " + g.width + " " + g.height + " " + c.fullScreen + " " + c.caption); });'
+    }
+
+    start_program() {
+        as_user "$REBUS" 2>"$E2E_WORK/stderr.log" &
+        pid=$!
+        win=main
+        eventually main_shown || { cat "$E2E_WORK/stderr.log" >&2; tail -5 "$E2E_KWIN_LOG" >&2; windows >&2; fail "no window appeared"; }
+    }
+    main_shown() { windows | grep -q ' 898 698 false '; }
+fi

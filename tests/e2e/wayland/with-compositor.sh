@@ -3,6 +3,11 @@
 # Starts a private headless sway (one 1280 x 1024 output, every window floating at its own size,
 # no Xwayland), runs SCRIPT with WAYLAND_DISPLAY and SWAYSOCK set, REBUS naming the program under
 # test and VIRTUAL_INPUT our input client, and tears it all down afterwards.
+# A script with the line "# with-compositor: COMPOSITOR=mutter" gets GNOME's compositor instead,
+# headless with one 1280 x 1024 monitor, on a D-Bus session bus of its own with PipeWire beside
+# it, which carry its input and its screen (see remote-desktop.py); "COMPOSITOR=kwin" gets KDE's,
+# headless on a session bus of its own, which the script asks about its windows through KWin's
+# scripting (no input devices).
 #
 # sway will not run as root. Run as root (as CI does), this makes a system user "rebus-test" once
 # and runs the compositor, the input client and the program as that user; run as any other user,
@@ -27,6 +32,9 @@ fi
 script=$1
 export REBUS=$2 VIRTUAL_INPUT=$3
 shift 3
+export E2E_COMPOSITOR
+E2E_COMPOSITOR=$(sed -n 's/^# with-compositor: COMPOSITOR=\([a-z]*\)$/\1/p' "$script")
+E2E_COMPOSITOR=${E2E_COMPOSITOR:-sway}
 # For eventually.
 . "$(dirname "${BASH_SOURCE[0]}")/../window-lib.sh"
 
@@ -34,6 +42,13 @@ work=$(mktemp -d)
 chmod 755 "$work"
 cleanup() {
     [ -n "${sway_pid:-}" ] && kill "$sway_pid" 2>/dev/null || true
+    # The compositor first, while the bus and PipeWire it talks to are still there; one that does
+    # not end within a few seconds (mutter may hang on its way out) is killed.
+    local other
+    for other in $(echo ${session_pids:-} | tr ' ' '\n' | tac); do
+        kill "$other" 2>/dev/null || continue
+        timeout 5 tail --pid="$other" -f /dev/null || kill -KILL "$other" 2>/dev/null || true
+    done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -81,6 +96,49 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$HOME" "$work/shots"
 [ -n "$E2E_USER" ] && chown "$E2E_USER" "$XDG_RUNTIME_DIR" "$HOME" "$work/shots"
 
+if [ "$E2E_COMPOSITOR" = mutter ]; then
+    unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    (as_user dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS") \
+        >"$work/bus.log" 2>&1 &
+    session_pids=$!
+    eventually test -S "$XDG_RUNTIME_DIR/bus" || { cat "$work/bus.log" >&2; exit 1; }
+    (as_user pipewire) >"$work/pipewire.log" 2>&1 &
+    session_pids="$session_pids $!"
+    eventually test -S "$XDG_RUNTIME_DIR/pipewire-0" || { cat "$work/pipewire.log" >&2; exit 1; }
+    (as_user wireplumber) >"$work/wireplumber.log" 2>&1 &
+    session_pids="$session_pids $!"
+    (as_user mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024) \
+        >"$work/mutter.log" 2>&1 &
+    session_pids="$session_pids $!"
+    mutter_up() {
+        test -S "$XDG_RUNTIME_DIR/wayland-0" &&
+            (as_user gdbus introspect --session --dest org.gnome.Mutter.RemoteDesktop \
+                 --object-path /org/gnome/Mutter/RemoteDesktop) >/dev/null 2>&1
+    }
+    eventually mutter_up || { echo "mutter did not start:" >&2; cat "$work/mutter.log" >&2; exit 1; }
+    export WAYLAND_DISPLAY=wayland-0
+elif [ "$E2E_COMPOSITOR" = kwin ]; then
+    unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    (as_user dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS") \
+        >"$work/bus.log" 2>&1 &
+    session_pids=$!
+    eventually test -S "$XDG_RUNTIME_DIR/bus" || { cat "$work/bus.log" >&2; exit 1; }
+    # The installed program carries a file capability that a container may refuse to grant; a
+    # plain copy of it runs anywhere.
+    cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
+    (as_user "$work/bin/kwin_wayland" --virtual --width 1280 --height 1024 --socket wayland-0 \
+         --no-lockscreen) >"$work/kwin.log" 2>&1 &
+    session_pids="$session_pids $!"
+    kwin_up() {
+        test -S "$XDG_RUNTIME_DIR/wayland-0" &&
+            (as_user gdbus introspect --session --dest org.kde.KWin --object-path /Scripting) \
+                >/dev/null 2>&1
+    }
+    eventually kwin_up || { echo "kwin_wayland did not start:" >&2; cat "$work/kwin.log" >&2; exit 1; }
+    export WAYLAND_DISPLAY=wayland-0 E2E_KWIN_LOG=$work/kwin.log
+else
 # Click to focus, as the common desktops do; no pointer warps; no key bindings at all.
 cat >"$work/sway.conf" <<'EOF'
 output HEADLESS-1 resolution 1280x1024 position 0 0
@@ -108,6 +166,8 @@ up_or_ended() {
 }
 eventually up_or_ended || true
 [ -n "${WAYLAND_DISPLAY:-}" ] || { echo "sway did not start:" >&2; cat "$work/sway.log" >&2; exit 1; }
+
+fi
 
 export QT_QPA_PLATFORM=wayland E2E_WORK=$work
 bash "$script" "$@"

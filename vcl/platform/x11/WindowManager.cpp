@@ -86,12 +86,14 @@ struct MotifHints {
 };
 constexpr uint32_t hintFunctions = 1u << 0;
 constexpr uint32_t hintDecorations = 1u << 1;
+constexpr uint32_t functionMove = 1u << 2;
 constexpr uint32_t functionMinimise = 1u << 3;
 constexpr uint32_t functionClose = 1u << 5;
+constexpr uint32_t decorationBorder = 1u << 1;
+constexpr uint32_t decorationTitle = 1u << 3;
+constexpr uint32_t decorationMenu = 1u << 4;
 
-} // namespace
-
-void allowOnlyMinimiseAndClose(QWidget *window)
+void writeMotifHints(QWidget *window, const MotifHints &hints)
 {
     xcb_connection_t *connection = connectionOf(window);
     if (!connection)
@@ -99,10 +101,62 @@ void allowOnlyMinimiseAndClose(QWidget *window)
     const xcb_atom_t name = atom(connection, "_MOTIF_WM_HINTS");
     if (name == XCB_ATOM_NONE)
         return;
-    const MotifHints hints{hintFunctions | hintDecorations, functionMinimise | functionClose, 0, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), name,
                         name, 32, sizeof hints / 4, &hints);
     xcb_flush(connection);
+}
+
+// Left, right, top, bottom, as _NET_FRAME_EXTENTS has them; none when it is not set.
+QMargins frameExtents(xcb_connection_t *connection, xcb_window_t window)
+{
+    const QList<uint32_t> sides =
+        property(connection, window, atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (sides.size() != 4)
+        return {};
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
+} // namespace
+
+void allowOnlyMinimiseAndClose(QWidget *window)
+{
+    writeMotifHints(window, {hintFunctions | hintDecorations, functionMinimise | functionClose, 0, 0, 0});
+}
+
+void allowOnlyMoveAndClose(QWidget *window)
+{
+    writeMotifHints(window, {hintFunctions | hintDecorations, functionMove | functionClose,
+                             decorationBorder | decorationTitle | decorationMenu, 0, 0});
+}
+
+void clearTitle(QWidget *window)
+{
+    xcb_connection_t *connection = connectionOf(window);
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_NAME"),
+                        atom(connection, "UTF8_STRING"), 8, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
+                        8, 0, nullptr);
+    xcb_flush(connection);
+}
+
+bool answersFrameRequest(QWidget *window)
+{
+    xcb_connection_t *connection = connectionOf(window);
+    if (!connection)
+        return false;
+    const xcb_window_t root = rootOf(connection, xcb_window_t(window->winId()));
+    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    return root != XCB_WINDOW_NONE && request != XCB_ATOM_NONE
+        && supported(connection, root, request);
+}
+
+QMargins currentFrame(QWidget *window)
+{
+    xcb_connection_t *connection = connectionOf(window);
+    return connection ? frameExtents(connection, xcb_window_t(window->winId())) : QMargins();
 }
 
 QMargins expectedFrame(QWidget *window)
@@ -111,11 +165,11 @@ QMargins expectedFrame(QWidget *window)
     if (!connection)
         return {};
     const auto id = xcb_window_t(window->winId());
+    if (!answersFrameRequest(window))
+        return {};
     const xcb_window_t root = rootOf(connection, id);
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || !supported(connection, root, request))
-        return {};
 
     // The answer is the window's frame extents property: clear an old one, ask, and wait.
     xcb_delete_property(connection, id, extents);
@@ -132,10 +186,8 @@ QMargins expectedFrame(QWidget *window)
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 200ms;
     do {
-        // Left, right, top, bottom.
-        const QList<uint32_t> sides = property(connection, id, extents, XCB_ATOM_CARDINAL);
-        if (sides.size() == 4)
-            return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+        if (property(connection, id, extents, XCB_ATOM_CARDINAL).size() == 4)
+            return frameExtents(connection, id);
         if (xcb_connection_has_error(connection))
             break;
         std::this_thread::sleep_for(2ms);
@@ -146,7 +198,11 @@ QMargins expectedFrame(QWidget *window)
 #else
 
 void allowOnlyMinimiseAndClose(QWidget *) {}
+void allowOnlyMoveAndClose(QWidget *) {}
+void clearTitle(QWidget *) {}
 QMargins expectedFrame(QWidget *) { return {}; }
+bool answersFrameRequest(QWidget *) { return false; }
+QMargins currentFrame(QWidget *) { return {}; }
 
 #endif
 

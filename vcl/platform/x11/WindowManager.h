@@ -14,8 +14,24 @@ namespace WindowManager {
 // native window or changes its flags; call this after that, before the window is shown.
 void allowOnlyMinimiseAndClose(QWidget *window);
 
+// Leaves the window manager only moving and closing `window`, a dialog: the Motif hints'
+// functions and decorations without resize, minimise and maximise, keeping its title and border.
+void allowOnlyMoveAndClose(QWidget *window);
+
+// Qt gives a window with an empty title the program file's name as its title: this empties the
+// title that the window manager shows again.
+void clearTitle(QWidget *window);
+
 // The frame that the window manager will put round `window`, as it answers a request for the
 // frame extents; none when no window manager runs or none answers within a short while.
 QMargins expectedFrame(QWidget *window);
+
+// Whether the window manager answers a request for the frame extents (some only write them once
+// they manage the window).
+bool answersFrameRequest(QWidget *window);
+
+// The frame that the window manager says it has put round `window`, once it manages it; none
+// before, or when it says nothing.
+QMargins currentFrame(QWidget *window);
 
 } // namespace WindowManager

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The window and the result box under GNOME's compositor: where it puts them, the keyboard after a
+# click on the blocked main window (mutter keeps it there, and Enter still closes the box), and the
+# close picture ending the program.
+# with-compositor: COMPOSITOR=mutter
+set -euo pipefail
+. "$(dirname "$0")/wayland-lib.sh"
+
+start_program
+read -r x y < <(position)
+# mutter centres a new window on the screen: (191, 163) for 898 x 698 on 1280 x 1024.
+[ $((2 * x + 898 - 1280)) -ge -2 ] && [ $((2 * x + 898 - 1280)) -le 2 ] ||
+    fail "the window at $x, $y is not centred across the screen"
+wait_active
+input key ctrl+shift+Tab
+until_shot page6 shows_page page6 6
+input key shift+Tab
+input key Return
+
+# The box, with the title bar that Qt draws for it, lies wholly on the screen and clear of nothing
+# the user needs: mutter 43 places it as an ordinary window, beside the main window (see the
+# README), where it is found.
+outside_main=1
+appeared page6 box
+read -r bw bh bx by <<<"$found"
+[ "$bw" -lt 400 ] && [ "$bh" -lt 200 ] || fail "the box is $bw x $bh"
+[ "$bx" -ge 0 ] && [ "$by" -ge 0 ] && [ $((bx + bw)) -le 1280 ] && [ $((by + bh)) -le 1024 ] ||
+    fail "the box ($bw x $bh at $bx, $by) is off the screen"
+
+# A click on the main window, away from the box, changes nothing there, and Enter then closes the
+# box: the program takes the keys that close it wherever the keyboard is.
+input move $((x + 300)) $((y + 300))
+input click left
+sleep 0.3
+input key Return
+gone() { shot closed && [ "$(changed page6 closed)" = "0 0 1280 1024" ]; }
+eventually gone || fail "Enter after a click on the main window did not close the box"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+
+# The close picture ends the program with exit code 0.
+input move $((x + 867)) $((y + 5))
+input click left
+wait_exit
+[ "$status" = 0 ] || fail "exit code $status after the close picture"
+echo "mutter: the window at $x, $y, the box $bw x $bh at $bx, $by; Enter closes it after a click" \
+    "on the main window"

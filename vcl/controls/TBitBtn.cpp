@@ -2,6 +2,7 @@
 
 #include "ClassicLook.h"
 #include "FaceMetrics.h"
+#include "MemoryShortage.h"
 #include "TApplication.h"
 #include "TTabSheet.h"
 
@@ -58,6 +59,7 @@ QSize TBitBtn::sizeHint() const
 void TBitBtn::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    MemoryShortage::requireActive(p);
     const QPalette &pal = palette();
     const bool focused = hasFocus();
     const bool down = isDown();

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "FaceMetrics.h"
 #include "FontFitting.h"
+#include "MemoryShortage.h"
 #include "TEditAccessible.h"
 #include "TextBoundaries.h"
 #include "TextView.h"
@@ -379,6 +380,7 @@ void TEdit::timerEvent(QTimerEvent *event)
 void TEdit::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    MemoryShortage::requireActive(p);
     QStyleOptionFrame panel = frameOption(this);
     panel.midLineWidth = 0;
     panel.state |= QStyle::State_Sunken;

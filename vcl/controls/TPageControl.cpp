@@ -2,6 +2,7 @@
 
 #include "FaceMetrics.h"
 #include "FontFitting.h"
+#include "MemoryShortage.h"
 #include "TPageControlAccessible.h"
 #include "TTabSheet.h"
 
@@ -212,6 +213,7 @@ void TPageControl::paintEvent(QPaintEvent *)
 {
     ensureLayout();
     QPainter p(this);
+    MemoryShortage::requireActive(p);
     const QPalette &pal = palette();
     const QColor text = m_fontColor.isValid() ? m_fontColor : pal.color(QPalette::ButtonText);
 

@@ -5,6 +5,7 @@
 #include "DisplayConnection.h"
 #include "FontFitting.h"
 #include "FontWarmUp.h"
+#include "MemoryShortage.h"
 #include "QuitSignals.h"
 #include "ScreenDensity.h"
 #include "TForm.h"
@@ -35,7 +36,10 @@ char *qtArgv[] = {nullptr, nullptr};
 
 int &TApplication::beforeCreation(int &argc, char **argv)
 {
-    FontWarmUp::begin();
+    MemoryShortage::prepare();
+    // Under a limit on the address space, Qt reads the fonts when first needed, on the main thread.
+    if (!MemoryShortage::addressSpaceLimited())
+        FontWarmUp::begin();
     ScreenDensity::useOwnScalingOnly();
     qtArgv[0] = argc > 0 ? argv[0] : nullptr;
     qtArgc = qtArgv[0] ? 1 : 0;
@@ -47,13 +51,15 @@ TApplication::TApplication(int &argc, char **argv)
     : QApplication(beforeCreation(argc, argv), qtArgv)
 {
     DisplayConnection::end();
+    MemoryShortage::requireRoomForThread();
     ScreenDensity::boundQtSizes(*this);
     m_title = titleFromFileName(applicationFilePath());
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);
     FontWarmUp::configurationRead();
     Accessibility::install();
-    FontWarmUp::fillDatabase();
+    if (!MemoryShortage::addressSpaceLimited())
+        FontWarmUp::fillDatabase();
     Application = this;
     m_quitSignals = std::make_unique<QuitSignals>([] {
         if (TForm *form = mainForm())

@@ -1,8 +1,7 @@
 #include "TEditAccessible.h"
 
-#include "Accessibility.h"
 #include "TEdit.h"
-#include "TTabSheet.h"
+#include "TPageControl.h"
 #include "TextBoundaries.h"
 
 #include <QTextBoundaryFinder>
@@ -40,35 +39,6 @@ std::pair<qsizetype, qsizetype> pieceAround(QStringView text, qsizetype offset,
 TEditAccessible::TEditAccessible(TEdit *edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
 {
-}
-
-void TEditAccessible::textChanged(TEdit *edit, const LineEditor::Change &change)
-{
-    const int position = int(change.position);
-    if (change.removed.isEmpty()) {
-        QAccessibleTextInsertEvent event(edit, position, change.inserted);
-        Accessibility::notify(event);
-    } else if (change.inserted.isEmpty()) {
-        QAccessibleTextRemoveEvent event(edit, position, change.removed);
-        Accessibility::notify(event);
-    } else {
-        QAccessibleTextUpdateEvent event(edit, position, change.removed, change.inserted);
-        Accessibility::notify(event);
-    }
-}
-
-void TEditAccessible::cursorMoved(TEdit *edit, qsizetype cursor)
-{
-    QAccessibleTextCursorEvent event(edit, int(cursor));
-    Accessibility::notify(event);
-}
-
-void TEditAccessible::selectionChanged(TEdit *edit, qsizetype start, qsizetype end)
-{
-    QAccessibleTextSelectionEvent event(edit, start == end ? -1 : int(start),
-                                        start == end ? -1 : int(end));
-    event.setCursorPosition(int(edit->editor().cursor()));
-    Accessibility::notify(event);
 }
 
 TEdit *TEditAccessible::edit() const

@@ -5,8 +5,6 @@
 
 #include <QAccessibleWidget>
 
-#include "LineEditor.h"
-
 class TEdit;
 
 class TEditAccessible : public QAccessibleWidget,
@@ -15,11 +13,6 @@ class TEditAccessible : public QAccessibleWidget,
 {
 public:
     explicit TEditAccessible(TEdit *edit);
-
-    // Announcements, for the callers to send only while someone listens.
-    static void textChanged(TEdit *edit, const LineEditor::Change &change);
-    static void cursorMoved(TEdit *edit, qsizetype cursor);
-    static void selectionChanged(TEdit *edit, qsizetype start, qsizetype end);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;

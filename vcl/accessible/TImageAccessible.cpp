@@ -1,7 +1,7 @@
 #include "TImageAccessible.h"
 
 #include "TImage.h"
-#include "TTabSheet.h"
+#include "TPageControl.h"
 
 TImageAccessible::TImageAccessible(TImage *image)
     : QAccessibleWidget(image)

@@ -1,8 +1,6 @@
 #include "TPageControlAccessible.h"
 
-#include "Accessibility.h"
 #include "TPageControl.h"
-#include "TTabSheet.h"
 
 #include <QWidget>
 
@@ -65,24 +63,6 @@ QAccessibleInterface *TPageControlAccessible::childAt(int x, int y) const
 QAccessibleInterface *TPageControlAccessible::focusChild() const
 {
     return control()->hasFocus() ? child(control()->activePageIndex()) : nullptr;
-}
-
-void TPageControlAccessible::activePageChanged(TPageControl *control, int previous, int current)
-{
-    if (!Accessibility::listened())
-        return;
-    for (const int index : {previous, current}) {
-        if (index < 0)
-            continue;
-        QAccessibleEvent event(control, QAccessible::Selection);
-        event.setChild(index);
-        Accessibility::notify(event);
-    }
-    if (control->hasFocus() && current >= 0) {
-        QAccessibleEvent event(control, QAccessible::Focus);
-        event.setChild(current);
-        Accessibility::notify(event);
-    }
 }
 
 TPageTabAccessible::TPageTabAccessible(TPageControl *control, TTabSheet *page)

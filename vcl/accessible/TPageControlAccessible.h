@@ -24,10 +24,6 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
 
-    // Tells clients which page tab lost and which gained the selection (and the focus, when the
-    // row has it). Costs nothing while no client listens.
-    static void activePageChanged(TPageControl *control, int previous, int current);
-
 private:
     TPageControl *control() const;
 

@@ -1,7 +1,6 @@
 #include "TTabSheetAccessible.h"
 
 #include "TPageControl.h"
-#include "TTabSheet.h"
 
 TTabSheetAccessible::TTabSheetAccessible(TTabSheet *page)
     : AccessibleContainer(page, QAccessible::Pane)

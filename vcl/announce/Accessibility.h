@@ -1,15 +1,10 @@
-// What screen readers and other accessibility clients learn about our controls. Qt asks the
-// factory installed here for a control's interface the first time a client wants it; until
-// then nothing of this is made.
+// How our controls tell screen readers and other accessibility clients of their changes. What
+// clients learn of the controls themselves comes from the interfaces of AccessibleFactory.h.
 #pragma once
 
 class QAccessibleEvent;
 
 namespace Accessibility {
-
-// Installs the factory of our controls' interfaces and connects Qt to the screen readers' bus;
-// later calls do nothing.
-void install();
 
 // Tells clients of a change to a control. Qt passes it on only while a client listens, and only
 // on platforms with an accessibility layer; an observer, when set, hears every event wherever

@@ -3,8 +3,8 @@
 #include "ClassicLook.h"
 #include "FaceMetrics.h"
 #include "MemoryShortage.h"
-#include "TApplication.h"
-#include "TTabSheet.h"
+#include "Protect.h"
+#include "TPageControl.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -23,7 +23,7 @@ TBitBtn::TBitBtn(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The handler runs inside Protect, so that an exception from it never unwinds through Qt.
     connect(this, &QAbstractButton::clicked, this,
-            [this] { TApplication::Protect([this] { emit OnClick(this); }); });
+            [this] { Protect([this] { emit OnClick(this); }); });
 }
 
 int TBitBtn::fontHeight() const

@@ -1,7 +1,7 @@
 #include "TButton.h"
 
-#include "TApplication.h"
-#include "TTabSheet.h"
+#include "Protect.h"
+#include "TPageControl.h"
 
 #include <QKeyEvent>
 
@@ -12,7 +12,7 @@ TButton::TButton(QWidget *parent)
     setDefault(false);
     // The handler runs inside Protect, so that an exception from it never unwinds through Qt.
     connect(this, &QAbstractButton::clicked, this,
-            [this] { TApplication::Protect([this] { emit OnClick(this); }); });
+            [this] { Protect([this] { emit OnClick(this); }); });
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

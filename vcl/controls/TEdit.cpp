@@ -1,10 +1,10 @@
 #include "TEdit.h"
 
 #include "Accessibility.h"
+#include "Announcements.h"
 #include "FaceMetrics.h"
 #include "FontFitting.h"
 #include "MemoryShortage.h"
-#include "TEditAccessible.h"
 #include "TextBoundaries.h"
 #include "TextView.h"
 
@@ -728,7 +728,7 @@ void TEdit::textChanged(const LineEditor::Change &change)
     m_viewDirty = true;
     update();
     if (Accessibility::listened())
-        TEditAccessible::textChanged(this, change);
+        Announcements::textChanged(this, change.position, change.removed, change.inserted);
 }
 
 void TEdit::cursorChanged()
@@ -740,9 +740,9 @@ void TEdit::cursorChanged()
     const qsizetype end = m_editor.selectionEnd();
     if (Accessibility::listened()) {
         if (start != m_reportedStart || end != m_reportedEnd)
-            TEditAccessible::selectionChanged(this, start, end);
+            Announcements::selectionChanged(this, start, end, m_editor.cursor());
         if (m_editor.cursor() != m_reportedCursor)
-            TEditAccessible::cursorMoved(this, m_editor.cursor());
+            Announcements::cursorMoved(this, m_editor.cursor());
     }
     m_reportedCursor = m_editor.cursor();
     m_reportedStart = start;

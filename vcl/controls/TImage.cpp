@@ -1,7 +1,8 @@
 #include "TImage.h"
 
 #include "MemoryShortage.h"
-#include "TApplication.h"
+#include "MouseRouting.h"
+#include "Protect.h"
 #include "TBitmap.h"
 
 #include <QMetaMethod>
@@ -49,6 +50,7 @@ TImage::TImage(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    MouseRouting::setRoute(&mouseReceiver);
 }
 
 TImage::~TImage()
@@ -178,7 +180,7 @@ void TImage::press(QMouseEvent *event, TShiftState extra)
     }
     const QPoint p = localPoint(event);
     const TShiftState shift = shiftState(event) | extra;
-    TApplication::Protect([&] { emit OnMouseDown(this, button, shift, p.x(), p.y()); });
+    Protect([&] { emit OnMouseDown(this, button, shift, p.x(), p.y()); });
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)
@@ -200,7 +202,7 @@ void TImage::mouseMoveEvent(QMouseEvent *event)
         return;
     const QPoint p = localPoint(event);
     const TShiftState shift = shiftState(event);
-    TApplication::Protect([&] { emit OnMouseMove(this, shift, p.x(), p.y()); });
+    Protect([&] { emit OnMouseMove(this, shift, p.x(), p.y()); });
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *event)
@@ -221,12 +223,12 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
                 return;
         }
     }
-    TApplication::Protect([&] { emit OnMouseUp(this, button, shift, p.x(), p.y()); });
+    Protect([&] { emit OnMouseUp(this, button, shift, p.x(), p.y()); });
 }
 
 void TImage::Click()
 {
-    TApplication::Protect([&] { emit OnClick(this); });
+    Protect([&] { emit OnClick(this); });
 }
 
 bool TImage::isClickable() const
@@ -248,5 +250,5 @@ void TImage::cancelCapture()
         return;
     setCaptured(false);
     m_clickPending = false;
-    TApplication::Protect([&] { emit OnMouseUp(this, mbLeft, 0, -1, -1); });
+    Protect([&] { emit OnMouseUp(this, mbLeft, 0, -1, -1); });
 }

@@ -10,8 +10,8 @@
 // is cancelled with a release of the left button at -1, -1.
 //
 // Qt itself sends every mouse event to the widget that took the first press until all buttons
-// are up, whichever button that was. mouseReceiver() corrects that for the application's event
-// dispatch: a left press goes to the picture under the cursor, and the captured left button's
+// are up, whichever button that was. mouseReceiver(), the mouse's route while pictures exist,
+// corrects that for the application's event dispatch: a left press goes to the picture under the cursor, and the captured left button's
 // movements and release go to its picture.
 #pragma once
 

@@ -1,19 +1,20 @@
 #include "TApplication.h"
 
-#include "Accessibility.h"
+#include "AccessibleFactory.h"
 #include "ClassicLook.h"
 #include "DisplayConnection.h"
 #include "FontFitting.h"
 #include "FontWarmUp.h"
 #include "MemoryShortage.h"
+#include "MouseRouting.h"
+#include "OnWayland.h"
+#include "Program.h"
+#include "Protect.h"
 #include "QuitSignals.h"
 #include "ScreenDensity.h"
 #include "TForm.h"
-#include "TImage.h"
 #include "TIcon.h"
 #include "TMessageBox.h"
-
-#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,14 +54,16 @@ TApplication::TApplication(int &argc, char **argv)
     DisplayConnection::end();
     MemoryShortage::requireRoomForThread();
     ScreenDensity::boundQtSizes(*this);
-    m_title = titleFromFileName(applicationFilePath());
+    m_title = Program::titleFromFileName(applicationFilePath());
+    Program::setTitle(m_title);
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);
     FontWarmUp::configurationRead();
-    Accessibility::install();
+    AccessibleFactory::install();
     if (!MemoryShortage::addressSpaceLimited())
         FontWarmUp::fillDatabase();
     Application = this;
+    showFailuresWith(&showFailure);
     m_quitSignals = std::make_unique<QuitSignals>([] {
         if (TForm *form = mainForm())
             form->Close();
@@ -74,8 +77,11 @@ TApplication::~TApplication()
     releaseOwned();
     FontFitting::release();
     FontWarmUp::finish();
-    if (Application == this)
+    if (Application == this) {
         Application = nullptr;
+        showFailuresWith(nullptr);
+        Program::setTitle({});
+    }
 }
 
 void TApplication::releaseOwned()
@@ -91,21 +97,13 @@ TForm *TApplication::mainForm()
     return Application ? Application->m_mainForm : nullptr;
 }
 
-QString TApplication::titleFromFileName(const QString &path)
-{
-    QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        name.truncate(dot);
-    return name.left(1) + name.mid(1).toLower();
-}
-
 void TApplication::formCreated(TForm *form)
 {
     m_forms.append(form);
     if (m_mainForm)
         return;
     m_mainForm = form;
+    Program::setMainWindow(form);
     // The main window stands for the program on the taskbar: the program's title, not the
     // form's caption.
     form->setWindowTitle(m_title);
@@ -128,7 +126,7 @@ int TApplication::Run()
     if (!m_mainForm)
         return 0;
     const int code = exec();
-    if (platformName() == QLatin1String("wayland")) {
+    if (onWayland()) {
         releaseOwned();
         endWithoutTeardown(code);
     }
@@ -155,19 +153,16 @@ void TApplication::ShowException(const QString &message)
     TMessageBox::Execute(message, TMessageBox::Error);
 }
 
-void TApplication::showEscaped(const QString &message)
+// Shown while the application object exists, which alone installs this.
+void TApplication::showFailure(const QString &text)
 {
-    const QString text = message.isEmpty() ? QStringLiteral("Неизвестная ошибка.") : message;
-    if (Application)
-        Application->ShowException(text);
-    else
-        TMessageBox::Execute(text, TMessageBox::Error);
+    Application->ShowException(text);
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
-    // The left button's capture is the picture control's, whatever Qt's own grab says.
-    if (QObject *captor = TImage::mouseReceiver(receiver, event))
+    // A control's capture of the mouse holds, whatever Qt's own grab says.
+    if (QObject *captor = MouseRouting::receiverFor(receiver, event))
         receiver = captor;
     bool result = false;
     Protect([&] { result = QApplication::notify(receiver, event); });

@@ -1,9 +1,8 @@
 // The application object: the title and the icon of the program, the main form, the event loop,
 // and a message box for an exception that escapes an event handler (the loop then goes on).
 //
-// The title is the program file's name without its folder, cut before its first ".", with every
-// character after the first in lower case: "QUIZ.EXE" gives "Quiz", "rebus" stays "rebus". It is
-// the main window's title, which the taskbar shows, and the caption of the program's message boxes.
+// The title (see Program.h) is the main window's title, which the taskbar shows, and the caption
+// of the program's message boxes.
 //
 // The program takes no command-line arguments: Qt is given only the program's name, so that its
 // own options (-style, -reverse, -platform, -qwindowtitle...) change nothing.
@@ -17,7 +16,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <exception>
 #include <memory>
 
 class QuitSignals;
@@ -34,7 +32,6 @@ public:
     static TForm *mainForm();
 
     QString Title() const { return m_title; }
-    static QString titleFromFileName(const QString &path);
 
     // The program is starting: until Run() has shown the main form, the controls leave sizing
     // themselves to their fonts, so that the window is on its way to the screen while the fonts
@@ -57,28 +54,14 @@ public:
 
     void ShowException(const QString &message);
 
-    // Runs an event handler; an exception that escapes it is shown and the program goes on.
-    // Controls call their handlers through this, so that no exception passes through Qt's own
-    // frames; notify() is the net for everything else.
-    template <class Handler>
-    static void Protect(Handler &&handler)
-    {
-        try {
-            handler();
-        } catch (const std::exception &error) {
-            showEscaped(QString::fromLocal8Bit(error.what()));
-        } catch (...) {
-            showEscaped({});
-        }
-    }
-
+    // Controls run their handlers through Protect(); this is the net for everything else.
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
     // Destroys the forms, last made first, and stops listening for quit signals.
     void releaseOwned();
     [[noreturn]] static void endWithoutTeardown(int code);
-    static void showEscaped(const QString &message);
+    static void showFailure(const QString &text);
     static int &beforeCreation(int &argc, char **argv);
     void formCreated(TForm *form);
 

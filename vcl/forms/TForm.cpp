@@ -1,8 +1,9 @@
 #include "TForm.h"
 
+#include "OnWayland.h"
+#include "Program.h"
 #include "ScreenDensity.h"
 #include "StandInFace.h"
-#include "TApplication.h"
 #include "WindowManager.h"
 
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ void TForm::moveTo(int left, int top)
     // compositor instead, which then moves the window with the pointer until every button is up.
     // The client sees nothing of that drag, not even its release, so its idea of the buttons
     // held goes stale: only the next press can start another one.
-    if (isWindow() && isWayland()) {
+    if (isWindow() && onWayland()) {
         if (!m_moveHandedOver && QGuiApplication::mouseButtons() != Qt::NoButton && windowHandle())
             m_moveHandedOver = windowHandle()->startSystemMove();
         return;
@@ -191,17 +192,12 @@ void TForm::setVisible(bool visible)
     if (visible && isWindow() && !isVisible() && m_borderStyle == bsNone)
         fixFrame();
     QWidget::setVisible(visible);
-    if (firstShowing && isWayland() && windowHandle())
+    if (firstShowing && onWayland() && windowHandle())
         windowHandle()->installEventFilter(this);
     // Shown for the first time, the form becomes the active window, also where no window
     // manager would make it so.
     if (firstShowing)
         activateWindow();
-}
-
-bool TForm::isWayland()
-{
-    return QGuiApplication::platformName() == QLatin1String("wayland");
 }
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
@@ -215,6 +211,6 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
 void TForm::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (TApplication::mainForm() == this)
+    if (Program::mainWindow() == this)
         QCoreApplication::quit();
 }

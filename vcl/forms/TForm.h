@@ -106,7 +106,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static bool isWayland();
     void moveTo(int left, int top);
     // Resizes the form; a fixed size stays fixed, at the new size.
     void setClientSize(int width, int height);

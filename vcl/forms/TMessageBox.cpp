@@ -1,7 +1,7 @@
 #include "TMessageBox.h"
 
-#include "TApplication.h"
-#include "TForm.h"
+#include "OnWayland.h"
+#include "Program.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -20,8 +20,7 @@ TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     // A fixed dialog frame: a title and a close button, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(Application ? Application->Title()
-                               : TApplication::titleFromFileName(QCoreApplication::applicationFilePath()));
+    setWindowTitle(Program::title());
     setIcon(kind == Error ? QMessageBox::Critical : QMessageBox::NoIcon);
     setTextFormat(Qt::PlainText);
     setText(text);
@@ -90,8 +89,8 @@ void TMessageBox::Execute(const QString &text, Kind kind)
     // A Wayland compositor knows nothing of the box's modality; told which window the box belongs
     // to, it can keep the box over that window, where a click would otherwise raise the window
     // over a box that is then lost behind it.
-    const TForm *main = TApplication::mainForm();
-    if (main && main->windowHandle() && QGuiApplication::platformName() == QLatin1String("wayland")) {
+    const QWidget *main = Program::mainWindow();
+    if (main && main->windowHandle() && onWayland()) {
         box.winId();
         box.windowHandle()->setTransientParent(main->windowHandle());
     }

@@ -10,7 +10,6 @@
 #include "TButton.h"
 #include "TEdit.h"
 #include "TPageControl.h"
-#include "TTabSheet.h"
 
 namespace {
 const QColor navy(0, 0, 128);

@@ -12,7 +12,6 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TPageControl.h"
-#include "TTabSheet.h"
 #include "Unit1.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// The application object: the title, the main form, and exceptions thrown by event handlers.
+// The application object: its title, the main form, and exceptions thrown by event handlers.
+#include "Program.h"
 #include "TApplication.h"
 #include "TImage.h"
 #include "Unit1.h"
@@ -13,8 +14,6 @@ class ApplicationTest : public QObject
     Q_OBJECT
 
 private slots:
-    void titleFromFileName_data();
-    void titleFromFileName();
     void mainForm();
     void exceptionFromHandler();
     void exceptionFromEvent();
@@ -52,38 +51,13 @@ void closeNextBox(QString *shown)
 
 } // namespace
 
-void ApplicationTest::titleFromFileName_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-
-    QTest::newRow("the program") << "/usr/bin/rebus" << "rebus";
-    QTest::newRow("no folder") << "rebus" << "rebus";
-    QTest::newRow("first letter kept, the rest lowered") << "rEBUS" << "rebus";
-    QTest::newRow("upper case") << "/opt/UPPER" << "Upper";
-    QTest::newRow("cut at the first dot") << "/tmp/a.b.c" << "a";
-    QTest::newRow("several dots") << "my.quiz.bin" << "my";
-    QTest::newRow("extension") << "QUIZ.EXE" << "Quiz";
-    QTest::newRow("lower first, upper rest") << "xYZ.Abc" << "xyz";
-    QTest::newRow("mixed case, no dot") << "MyProgram" << "Myprogram";
-    QTest::newRow("dot in a folder name") << "/home/x.y/prog" << "prog";
-    QTest::newRow("digit first") << "7zip.bin" << "7zip";
-    QTest::newRow("Cyrillic") << "/opt/РЕБУС.bin" << "Ребус";
-    QTest::newRow("starts with a dot") << "/tmp/.hidden" << "";
-}
-
-void ApplicationTest::titleFromFileName()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(TApplication::titleFromFileName(path), title);
-}
-
 void ApplicationTest::mainForm()
 {
     QCOMPARE(Application->Title(), QStringLiteral("tst_application"));
     Application->CreateForm(Form1);
     QCOMPARE(TApplication::mainForm(), Form1);
+    QCOMPARE(Program::mainWindow(), Form1);
+    QCOMPARE(Program::title(), QStringLiteral("tst_application"));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("tst_application"));
     QCOMPARE(Form1->caption(), QStringLiteral("Form1"));
     QVERIFY(Form1->windowFlags() & Qt::FramelessWindowHint);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Accessibility.h"
+#include "AccessibleFactory.h"
 #include "ClassicLook.h"
 #include "TEdit.h"
 #include "Typing.h"
@@ -93,7 +94,7 @@ void tst_EditAccessible::initTestCase()
     ClassicLook::apply(*qApp);
     // The program's application object installs the controls' interfaces; this test runs on a
     // plain one.
-    Accessibility::install();
+    AccessibleFactory::install();
     // As a screen reader would, hear every announcement.
     Accessibility::setObserver(&listen);
 }

@@ -1,5 +1,4 @@
 // The page control with its flat page buttons, built the way a form description builds it.
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -7,8 +6,8 @@
 #include <memory>
 
 #include "ClassicLook.h"
+#include "TEdit.h"
 #include "TPageControl.h"
-#include "TTabSheet.h"
 
 class tst_PageControl : public QObject
 {
@@ -37,7 +36,7 @@ private slots:
 private:
     struct Page {
         TTabSheet *sheet;
-        QLineEdit *edit;
+        TEdit *edit;
         QPushButton *button;
     };
     void sendKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
@@ -63,7 +62,7 @@ void tst_PageControl::init()
     for (int i = 1; i <= 4; ++i) {
         auto *sheet = new TTabSheet(m_control);
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(i));
-        auto *edit = new QLineEdit(sheet);
+        auto *edit = new TEdit(sheet);
         edit->setGeometry(288, 256, 289, 39);
         auto *button = new QPushButton(QStringLiteral("go"), sheet);
         button->setGeometry(712, 512, 121, 49);

@@ -68,6 +68,10 @@ private slots:
     void hugeTextThroughTheClipboard_data();
     void hugeTextThroughTheClipboard();
     void scrollsLikeALineEdit();
+    void typedTextAsALineEdit_data();
+    void typedTextAsALineEdit();
+    void editsAsALineEdit_data();
+    void editsAsALineEdit();
     void shortTextShowsAfterAHugeOneGoes_data();
     void shortTextShowsAfterAHugeOneGoes();
     void mouseSelection();
@@ -446,6 +450,91 @@ void tst_Edit::scrollsLikeALineEdit()
                  qPrintable(u"%1: caret at %2, a line edit's at %3"_qs.arg(key)
                                 .arg(caretX(m_edit)).arg(caretX(reference))));
     }
+}
+
+void tst_Edit::typedTextAsALineEdit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("a Cyrillic letter") << u"ж"_qs << none;
+    QTest::newRow("an emoji") << u"😀"_qs << none;
+    QTest::newRow("a letter beyond 16 bits") << u"𐌰"_qs << none;
+    QTest::newRow("zero-width non-joiner") << u"\u200c"_qs << none;
+    QTest::newRow("zero-width non-joiner with Ctrl+Shift") << u"\u200c"_qs << ctrlShift;
+    QTest::newRow("right-to-left mark") << u"\u200f"_qs << none;
+    QTest::newRow("a private-use character") << u"\ue000"_qs << none;
+    QTest::newRow("a private-use character beyond 16 bits") << QString::fromUcs4(U"\U000F0000") << none;
+    QTest::newRow("a combining accent alone") << u"\u0301"_qs << none;
+    QTest::newRow("a control character") << u"\u0001"_qs << none;
+    QTest::newRow("DEL") << u"\u007f"_qs << none;
+    QTest::newRow("a lone high surrogate") << QString(QChar(0xd83d)) << none;
+    QTest::newRow("a letter with Ctrl") << u"a"_qs << ctrl;
+}
+
+// The same key events to the box and to a line edit of Qt's: the same text comes of them.
+void tst_Edit::typedTextAsALineEdit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    auto *reference = new QLineEdit(m_window.get());
+    reference->move(40, 120);
+    reference->show();
+    for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
+        w->setFocus(Qt::MouseFocusReason);
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, text, Qt::KeyboardModifiers(modifiers));
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, text, Qt::KeyboardModifiers(modifiers));
+    }
+    QCOMPARE(m_edit->text(), reference->text());
+}
+
+void tst_Edit::editsAsALineEdit_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    // Empty where the box does as a line edit does; else the text it keeps, where a line edit
+    // of Qt's would split an emoji sequence or a flag.
+    QTest::addColumn<QString>("ours");
+
+    QTest::newRow("backspace after an accent takes the accent") << u"xе\u0301"_qs << u"End, Backspace"_qs << u""_qs;
+    QTest::newRow("backspace after two accents takes one") << u"е\u0301\u0308"_qs << u"End, Backspace"_qs << u""_qs;
+    QTest::newRow("backspace after a vowel sign takes the sign") << u"कि"_qs << u"End, Backspace"_qs << u""_qs;
+    QTest::newRow("backspace after a Hebrew point takes the point") << u"שָׁ"_qs << u"End, Backspace"_qs << u""_qs;
+    QTest::newRow("delete takes the letter with its accent") << u"е\u0301x"_qs << u"Home, Del"_qs << u""_qs;
+    QTest::newRow("left and right step over a letter with its accent")
+        << u"xе\u0301y"_qs << u"End, Left, Left, Shift+Right"_qs << u""_qs;
+    QTest::newRow("backspace takes a family emoji whole") << u"a👨\u200d👩\u200d👧"_qs << u"End, Backspace"_qs << u"a"_qs;
+    QTest::newRow("backspace takes a flag whole") << u"a🇷🇺"_qs << u"End, Backspace"_qs << u"a"_qs;
+    QTest::newRow("backspace takes a skin tone with its hand") << u"a👍🏽"_qs << u"End, Backspace"_qs << u"a"_qs;
+    QTest::newRow("backspace takes a keycap whole") << u"a1\ufe0f\u20e3"_qs << u"End, Backspace"_qs << u"a"_qs;
+    QTest::newRow("backspace takes a red heart whole") << u"a❤\ufe0f"_qs << u"End, Backspace"_qs << u"a"_qs;
+}
+
+// The same keys to the box and to a line edit of Qt's: the same text, caret and selection.
+void tst_Edit::editsAsALineEdit()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, ours);
+    auto *reference = new QLineEdit(m_window.get());
+    reference->move(40, 120);
+    reference->show();
+    for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
+        w->setFocus(Qt::MouseFocusReason);
+        w->setProperty("text", start);
+        QTest::keySequence(w, QKeySequence(keys));
+    }
+    if (!ours.isEmpty()) {
+        QCOMPARE(m_edit->text(), ours);
+        QVERIFY2(reference->text() != ours, "a line edit now keeps it whole too");
+        return;
+    }
+    QCOMPARE(m_edit->text(), reference->text());
+    QCOMPARE(m_edit->cursorPosition(), reference->cursorPosition());
+    QCOMPARE(m_edit->selectedText(), reference->selectedText());
 }
 
 void tst_Edit::shortTextShowsAfterAHugeOneGoes_data()

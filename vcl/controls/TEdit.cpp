@@ -81,6 +81,24 @@ enum class KeyAction {
     End, Type,
 };
 
+// Whether a key's text is typed into the box, as a line edit takes it: formatting characters
+// (joiners, direction marks) always, even with Ctrl held, as some layouts send them; otherwise,
+// without Ctrl, printable text, private-use characters and letters beyond the 16-bit range.
+bool typesText(const QString &text, bool ctrl)
+{
+    if (text.isEmpty())
+        return false;
+    const char32_t first = text.at(0).isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()
+        ? QChar::surrogateToUcs4(text.at(0), text.at(1))
+        : text.at(0).unicode();
+    const QChar::Category category = QChar::category(first);
+    if (category == QChar::Other_Format)
+        return true;
+    if (ctrl)
+        return false;
+    return QChar::isPrint(first) || category == QChar::Other_PrivateUse || first > 0xffff;
+}
+
 KeyAction keyAction(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
@@ -122,10 +140,7 @@ KeyAction keyAction(QKeyEvent *event)
     default:
         break;
     }
-    const QString text = event->text();
-    if (!ctrl && !text.isEmpty() && text.at(0).isPrint())
-        return KeyAction::Type;
-    return KeyAction::None;
+    return typesText(event->text(), ctrl) ? KeyAction::Type : KeyAction::None;
 }
 
 // The sunken frame, as the style both draws it and places the text within it.

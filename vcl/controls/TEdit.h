@@ -86,6 +86,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // Keys that the box acts on itself; the rest go on to the page and the form.
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -96,7 +97,6 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    // Keys that the box acts on itself; the rest go on to the page and the form.
     void textChanged(const LineEditor::Change &change);
     void cursorChanged();
     // Offers the selection as the X11 primary selection, read only when someone asks.

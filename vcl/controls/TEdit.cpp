@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Announcements.h"
+#include "ClipboardText.h"
 #include "FaceMetrics.h"
 #include "FontFitting.h"
 #include "MemoryShortage.h"
@@ -268,9 +269,18 @@ void TEdit::copy() const
 
 void TEdit::paste()
 {
-    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    if (!text.isEmpty() || m_editor.hasSelection())
-        m_editor.insert(text);
+    ClipboardText::read(ClipboardText::Source::Clipboard, [self = QPointer<TEdit>(this)](const QString &text) {
+        if (self && (!text.isEmpty() || self->m_editor.hasSelection()))
+            self->m_editor.insert(text);
+    });
+}
+
+void TEdit::pasteSelection()
+{
+    ClipboardText::read(ClipboardText::Source::Selection, [self = QPointer<TEdit>(this)](const QString &text) {
+        if (self && !text.isEmpty())
+            self->m_editor.insert(text);
+    });
 }
 
 int TEdit::autoHeight() const
@@ -668,12 +678,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
         m_dragging = false;
         offerPrimarySelection();
     } else if (event->button() == Qt::MiddleButton) {
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        if (clipboard->supportsSelection()) {
-            const QString text = clipboard->text(QClipboard::Selection);
-            if (!text.isEmpty())
-                m_editor.insert(text);
-        }
+        pasteSelection();
     }
 }
 
@@ -705,8 +710,7 @@ QMenu *TEdit::createContextMenu()
     action = menu->addAction(menuText("&Copy", QKeySequence::Copy), this, &TEdit::copy);
     action->setEnabled(selected);
     action = menu->addAction(menuText("&Paste", QKeySequence::Paste), this, &TEdit::paste);
-    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
-    action->setEnabled(clip && clip->hasText());
+    action->setEnabled(ClipboardText::mayHaveText(ClipboardText::Source::Clipboard));
     action = menu->addAction(QCoreApplication::translate("QLineEdit", "Delete"), this,
                              [this] { m_editor.removeSelection(); });
     action->setEnabled(selected);

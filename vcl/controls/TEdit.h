@@ -62,7 +62,10 @@ public:
     void redo();
     void cut();
     void copy() const;
+    // Pastes the clipboard's text, or the primary selection's, once it comes: the box goes on
+    // meanwhile, and a paste that never comes changes nothing.
     void paste();
+    void pasteSelection();
 
     // The editing logic, for the accessibility interface.
     LineEditor &editor() { return m_editor; }

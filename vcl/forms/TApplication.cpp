@@ -2,6 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "ClassicLook.h"
+#include "ClipboardText.h"
 #include "DisplayConnection.h"
 #include "FontFitting.h"
 #include "FontWarmUp.h"
@@ -12,6 +13,7 @@
 #include "Protect.h"
 #include "QuitSignals.h"
 #include "ScreenDensity.h"
+#include "SelectionReader.h"
 #include "TForm.h"
 #include "TIcon.h"
 #include "TMessageBox.h"
@@ -27,6 +29,25 @@ TApplication *Application = nullptr;
 namespace {
 
 const QString iconResource = QStringLiteral(":/icons/MAINICON");
+
+SelectionReader::Selection selectionOf(ClipboardText::Source source)
+{
+    return source == ClipboardText::Source::Clipboard ? SelectionReader::Selection::Clipboard
+                                                      : SelectionReader::Selection::Primary;
+}
+
+// On X11 a paste does not wait on the program that holds the text.
+void pasteWithoutWaiting()
+{
+    if (!SelectionReader::available())
+        return;
+    ClipboardText::useReader({
+        [](ClipboardText::Source source, ClipboardText::Done done) {
+            SelectionReader::read(selectionOf(source), std::move(done));
+        },
+        [](ClipboardText::Source source) { return SelectionReader::hasOwner(selectionOf(source)); },
+    });
+}
 
 // The command line Qt is given: the program's name alone. Qt keeps both for the application
 // object's whole life.
@@ -58,6 +79,7 @@ TApplication::TApplication(int &argc, char **argv)
     Program::setTitle(m_title);
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);
+    pasteWithoutWaiting();
     FontWarmUp::configurationRead();
     AccessibleFactory::install();
     if (!MemoryShortage::addressSpaceLimited())
@@ -74,6 +96,7 @@ TApplication::TApplication(int &argc, char **argv)
 
 TApplication::~TApplication()
 {
+    ClipboardText::useReader({});
     releaseOwned();
     FontFitting::release();
     FontWarmUp::finish();

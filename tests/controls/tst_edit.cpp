@@ -75,6 +75,8 @@ private slots:
     void shortTextShowsAfterAHugeOneGoes_data();
     void shortTextShowsAfterAHugeOneGoes();
     void mouseSelection();
+    void doubleClickDragSelectsWords_data();
+    void doubleClickDragSelectsWords();
     void contextMenu();
     void inputMethod();
 
@@ -599,6 +601,49 @@ void tst_Edit::mouseSelection()
     QApplication::sendEvent(m_edit, &move);
     QTest::mouseRelease(m_edit, Qt::LeftButton, {}, pointAt(5));
     QCOMPARE(m_edit->selectedText(), u"абли"_qs);
+}
+
+void tst_Edit::doubleClickDragSelectsWords_data()
+{
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("selected");
+    // "таблица монитор дисковод": a double click in «монитор» (8 to 15), then a drag to `to`.
+    QTest::newRow("into the next word") << 18 << u"монитор дисковод"_qs;
+    QTest::newRow("to the end of the text") << 24 << u"монитор дисковод"_qs;
+    QTest::newRow("into the word before") << 3 << u"таблица монитор"_qs;
+    QTest::newRow("within the word") << 12 << u"монитор"_qs;
+}
+
+// A double click selects a word; a drag that goes on from it selects whole words, as the
+// desktop's text fields do (Qt's line edit extends letter by letter from the word's start).
+void tst_Edit::doubleClickDragSelectsWords()
+{
+    QFETCH(int, to);
+    QFETCH(QString, selected);
+    m_edit->setText(u"таблица монитор дисковод"_qs);
+    m_edit->setFocus(Qt::MouseFocusReason);
+    const QPoint at = pointAt(10);
+    const auto send = [this](QEvent::Type type, const QPoint &point, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, point, m_edit->mapToGlobal(point),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(m_edit, &event);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    QCOMPARE(m_edit->selectedText(), u"монитор"_qs);
+    const QPoint end = to < m_edit->text().size() ? pointAt(to)
+                                                  : m_edit->characterRect(to - 1).topRight() + QPoint(2, 5);
+    send(QEvent::MouseMove, end, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, end, Qt::NoButton);
+    QCOMPARE(m_edit->selectedText(), selected);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    // A drag that starts with a single press is by letters again.
+    send(QEvent::MouseButtonPress, pointAt(9), Qt::LeftButton);
+    send(QEvent::MouseMove, pointAt(11), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, pointAt(11), Qt::NoButton);
+    QCOMPARE(m_edit->selectedText(), u"он"_qs);
 }
 
 void tst_Edit::contextMenu()

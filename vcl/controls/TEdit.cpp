@@ -654,6 +654,7 @@ void TEdit::mousePressEvent(QMouseEvent *event)
         && (event->modifiers() & Qt::ShiftModifier);
     m_editor.moveCursor(positionAt(at), extend);
     m_dragging = event->button() == Qt::LeftButton;
+    m_draggedWord = {-1, -1};
 }
 
 void TEdit::mouseMoveEvent(QMouseEvent *event)
@@ -669,13 +670,30 @@ void TEdit::mouseMoveEvent(QMouseEvent *event)
         position = TextBoundaries::previousGrapheme(m_editor.text(), position, m_editor.longRun());
     else if (at.x() > area.right() && position >= shown.sliceEnd())
         position = TextBoundaries::nextGrapheme(m_editor.text(), position, m_editor.longRun());
-    m_editor.moveCursor(position, true);
+    if (m_draggedWord.first >= 0)
+        selectWordsTo(position);
+    else
+        m_editor.moveCursor(position, true);
+}
+
+void TEdit::selectWordsTo(qsizetype position)
+{
+    // From the double-clicked word to the whole word under the pointer, either way.
+    const auto [wordStart, wordEnd] = m_draggedWord;
+    const auto [start, end] = TextBoundaries::wordAt(m_editor.text(), position);
+    if (position < wordStart)
+        m_editor.setSelection(wordEnd, start);
+    else if (position > wordEnd)
+        m_editor.setSelection(wordStart, end);
+    else
+        m_editor.setSelection(wordStart, wordEnd);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_dragging = false;
+        m_draggedWord = {-1, -1};
         offerPrimarySelection();
     } else if (event->button() == Qt::MiddleButton) {
         pasteSelection();
@@ -691,7 +709,9 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent *event)
     m_editor.setSelection(start, end);
     m_tripleClick.start(QApplication::doubleClickInterval(), this);
     m_tripleClickAt = event->position().toPoint();
-    m_dragging = false;
+    // A drag that goes on from here extends the selection by whole words.
+    m_dragging = true;
+    m_draggedWord = {start, end};
     offerPrimarySelection();
 }
 

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 #include "LineEditor.h"
 
@@ -113,6 +114,8 @@ private:
     int autoHeight() const;
     // The height always follows the font, whatever geometry someone sets from outside.
     void fitHeight();
+    // In a drag that began with a double click: selects whole words from that word to `position`.
+    void selectWordsTo(qsizetype position);
     void restartBlinking();
     void stopBlinking();
     bool showsSelection() const;
@@ -126,6 +129,8 @@ private:
     QPoint m_tripleClickAt;
     bool m_caretOn = false;
     bool m_dragging = false;
+    // The word that a double click selected, while the drag after it goes on; else -1, -1.
+    std::pair<qsizetype, qsizetype> m_draggedWord{-1, -1};
     // The selection put away while the window is inactive: anchor and caret, or -1.
     qsizetype m_keptAnchor = -1;
     qsizetype m_keptCursor = 0;

@@ -72,6 +72,8 @@ private slots:
     void typedTextAsALineEdit();
     void editsAsALineEdit_data();
     void editsAsALineEdit();
+    void alignedAsALineEdit_data();
+    void alignedAsALineEdit();
     void shortTextShowsAfterAHugeOneGoes_data();
     void shortTextShowsAfterAHugeOneGoes();
     void mouseSelection();
@@ -389,10 +391,13 @@ void tst_Edit::hugeTextThroughTheClipboard()
     QTest::keyClick(m_edit, Qt::Key_End);
     QTest::keyClick(m_edit, Qt::Key_Left);
     QTest::keyClick(m_edit, Qt::Key_Right);
+    // In a text that reads right to left the arrows step the other way: the ends again.
+    QTest::keyClick(m_edit, Qt::Key_End);
     typeText(m_edit, u"ю"_qs);
     QTest::keyClick(m_edit, Qt::Key_Home);
     QTest::keyClick(m_edit, Qt::Key_Right);
     QTest::keyClick(m_edit, Qt::Key_Left);
+    QTest::keyClick(m_edit, Qt::Key_Home);
     typeText(m_edit, u"я"_qs);
     m_edit->grab();
     const QString edited = u"я"_qs + pasted + u"ю"_qs;
@@ -508,6 +513,17 @@ void tst_Edit::editsAsALineEdit_data()
     QTest::newRow("delete takes the letter with its accent") << u"е\u0301x"_qs << u"Home, Del"_qs << u""_qs;
     QTest::newRow("left and right step over a letter with its accent")
         << u"xе\u0301y"_qs << u"End, Left, Left, Shift+Right"_qs << u""_qs;
+    // A right-to-left text: the arrows move the caret as they point, Home and End go to its
+    // logical ends (the right and the left on the screen).
+    QTest::newRow("Hebrew: Home, Right, Right stays at the right") << u"שלום עולם"_qs << u"Home, Right, Right"_qs << u""_qs;
+    QTest::newRow("Hebrew: Home, Left, Left") << u"שלום עולם"_qs << u"Home, Left, Left"_qs << u""_qs;
+    QTest::newRow("Hebrew: End, Shift+Right selects the last letter") << u"שלום עולם"_qs << u"End, Shift+Right"_qs << u""_qs;
+    QTest::newRow("Hebrew: Home, Ctrl+Left") << u"שלום עולם"_qs << u"Home, Ctrl+Left"_qs << u""_qs;
+    QTest::newRow("Arabic: End, Left, Left stays at the left") << u"مرحبا بالعالم"_qs << u"End, Left, Left"_qs << u""_qs;
+    QTest::newRow("Arabic: End, Right, Right") << u"مرحبا بالعالم"_qs << u"End, Right, Right"_qs << u""_qs;
+    QTest::newRow("Arabic: a selection collapses to its end with Right") << u"مرحبا بالعالم"_qs << u"Home, Shift+Left, Shift+Left, Right"_qs << u""_qs;
+    QTest::newRow("Hebrew first, Latin after: Home, Left") << u"שלום abc"_qs << u"Home, Left"_qs << u""_qs;
+    QTest::newRow("Latin first, Hebrew after: Home, Right") << u"abc שלום"_qs << u"Home, Right"_qs << u""_qs;
     QTest::newRow("backspace takes a family emoji whole") << u"a👨\u200d👩\u200d👧"_qs << u"End, Backspace"_qs << u"a"_qs;
     QTest::newRow("backspace takes a flag whole") << u"a🇷🇺"_qs << u"End, Backspace"_qs << u"a"_qs;
     QTest::newRow("backspace takes a skin tone with its hand") << u"a👍🏽"_qs << u"End, Backspace"_qs << u"a"_qs;
@@ -537,6 +553,44 @@ void tst_Edit::editsAsALineEdit()
     QCOMPARE(m_edit->text(), reference->text());
     QCOMPARE(m_edit->cursorPosition(), reference->cursorPosition());
     QCOMPARE(m_edit->selectedText(), reference->selectedText());
+}
+
+void tst_Edit::alignedAsALineEdit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Hebrew") << u"שלום עולם"_qs;
+    QTest::newRow("Arabic") << u"مرحبا بالعالم"_qs;
+    QTest::newRow("Russian") << u"таблица"_qs;
+}
+
+// A text that fits stands where a line edit of Qt's puts it: a right-to-left one at the right
+// edge. The caret at either end is compared, with the same font and size.
+void tst_Edit::alignedAsALineEdit()
+{
+    QFETCH(QString, text);
+    auto *reference = new QLineEdit(m_window.get());
+    for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
+        w->setFont(m_edit->font());
+        w->setGeometry(40, 56, 289, 39);
+        w->setProperty("text", text);
+    }
+    reference->move(40, 120);
+    reference->show();
+    // The caret's own x: a line edit's rectangle starts 5 pixels left of it, ours 1.
+    const auto caretX = [&](QWidget *w) {
+        w->grab();
+        const QRect r = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return r.x() + (w == reference ? 5 : 1);
+    };
+    for (const char *key : {"Home", "End"}) {
+        for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
+            w->setFocus(Qt::MouseFocusReason);
+            QTest::keySequence(w, QKeySequence(QString::fromLatin1(key)));
+        }
+        QVERIFY2(std::abs(caretX(m_edit) - caretX(reference)) <= 2,
+                 qPrintable(u"%1: caret at %2, a line edit's at %3"_qs.arg(QLatin1String(key))
+                                .arg(caretX(m_edit)).arg(caretX(reference))));
+    }
 }
 
 void tst_Edit::shortTextShowsAfterAHugeOneGoes_data()

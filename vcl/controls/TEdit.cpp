@@ -548,11 +548,16 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         break;
     case KeyAction::Left:
     case KeyAction::Right:
-        m_editor.stepGrapheme(action == KeyAction::Right, shift);
+        // In a right-to-left text the arrows step the other way through it, so that the caret
+        // moves as they point; there, as in a line edit, a selection does not collapse to one
+        // of its ends but goes, and the caret steps on from where it is.
+        if (m_rightToLeft && !shift)
+            m_editor.deselect();
+        m_editor.stepGrapheme((action == KeyAction::Right) != m_rightToLeft, shift);
         break;
     case KeyAction::WordLeft:
     case KeyAction::WordRight:
-        m_editor.stepWord(action == KeyAction::WordRight, shift);
+        m_editor.stepWord((action == KeyAction::WordRight) != m_rightToLeft, shift);
         break;
     case KeyAction::Home:
         m_editor.home(shift);
@@ -764,6 +769,8 @@ void TEdit::offerPrimarySelection()
 void TEdit::textChanged(const LineEditor::Change &change)
 {
     m_view->textChanged(change.position, change.removed.size(), change.inserted.size());
+    m_rightToLeft = m_editor.text().isRightToLeft();
+    m_view->setRightToLeft(m_rightToLeft);
     m_viewDirty = true;
     update();
     if (Accessibility::listened())

@@ -129,6 +129,8 @@ private:
     QPoint m_tripleClickAt;
     bool m_caretOn = false;
     bool m_dragging = false;
+    // Whether the text reads right to left: its first letter of a strong direction does.
+    bool m_rightToLeft = false;
     // The word that a double click selected, while the drag after it goes on; else -1, -1.
     std::pair<qsizetype, qsizetype> m_draggedWord{-1, -1};
     // The selection put away while the window is inactive: anchor and caret, or -1.

@@ -87,9 +87,11 @@ Bytes icoOf(int entries, quint32 size)
     const Bytes entry = Bytes{uchar(size), uchar(size), 0, 0} + le16(1) + le16(32)
         + le32(quint32(member.size())) + le32(offset);
     Bytes file = le16(0) + le16(1) + le16(quint16(entries));
+    file.reserve(offset + member.size());
     for (int i = 0; i < entries; ++i)
-        file = file + entry;
-    return file + member;
+        file.insert(file.end(), entry.begin(), entry.end());
+    file.insert(file.end(), member.begin(), member.end());
+    return file;
 }
 
 // The checks that any result of the readers must pass; an empty string when all hold.

@@ -68,9 +68,17 @@ private slots:
     void hugeTextThroughTheClipboard_data();
     void hugeTextThroughTheClipboard();
     void scrollsLikeALineEdit();
+    void typedTextAsALineEdit_data();
+    void typedTextAsALineEdit();
+    void editsAsALineEdit_data();
+    void editsAsALineEdit();
+    void alignedAsALineEdit_data();
+    void alignedAsALineEdit();
     void shortTextShowsAfterAHugeOneGoes_data();
     void shortTextShowsAfterAHugeOneGoes();
     void mouseSelection();
+    void doubleClickDragSelectsWords_data();
+    void doubleClickDragSelectsWords();
     void contextMenu();
     void inputMethod();
 
@@ -383,10 +391,13 @@ void tst_Edit::hugeTextThroughTheClipboard()
     QTest::keyClick(m_edit, Qt::Key_End);
     QTest::keyClick(m_edit, Qt::Key_Left);
     QTest::keyClick(m_edit, Qt::Key_Right);
+    // In a text that reads right to left the arrows step the other way: the ends again.
+    QTest::keyClick(m_edit, Qt::Key_End);
     typeText(m_edit, u"ю"_qs);
     QTest::keyClick(m_edit, Qt::Key_Home);
     QTest::keyClick(m_edit, Qt::Key_Right);
     QTest::keyClick(m_edit, Qt::Key_Left);
+    QTest::keyClick(m_edit, Qt::Key_Home);
     typeText(m_edit, u"я"_qs);
     m_edit->grab();
     const QString edited = u"я"_qs + pasted + u"ю"_qs;
@@ -444,6 +455,140 @@ void tst_Edit::scrollsLikeALineEdit()
         QCOMPARE(m_edit->cursorPosition(), reference->cursorPosition());
         QVERIFY2(std::abs(caretX(m_edit) - caretX(reference)) <= 1,
                  qPrintable(u"%1: caret at %2, a line edit's at %3"_qs.arg(key)
+                                .arg(caretX(m_edit)).arg(caretX(reference))));
+    }
+}
+
+void tst_Edit::typedTextAsALineEdit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("a Cyrillic letter") << u"ж"_qs << none;
+    QTest::newRow("an emoji") << u"😀"_qs << none;
+    QTest::newRow("a letter beyond 16 bits") << u"𐌰"_qs << none;
+    QTest::newRow("zero-width non-joiner") << u"\u200c"_qs << none;
+    QTest::newRow("zero-width non-joiner with Ctrl+Shift") << u"\u200c"_qs << ctrlShift;
+    QTest::newRow("right-to-left mark") << u"\u200f"_qs << none;
+    QTest::newRow("a private-use character") << u"\ue000"_qs << none;
+    QTest::newRow("a private-use character beyond 16 bits") << QString::fromUcs4(U"\U000F0000") << none;
+    QTest::newRow("a combining accent alone") << u"\u0301"_qs << none;
+    QTest::newRow("a control character") << u"\u0001"_qs << none;
+    QTest::newRow("DEL") << u"\u007f"_qs << none;
+    QTest::newRow("a lone high surrogate") << QString(QChar(0xd83d)) << none;
+    QTest::newRow("a letter with Ctrl") << u"a"_qs << ctrl;
+}
+
+// The same key events to the box and to a line edit of Qt's: the same text comes of them.
+void tst_Edit::typedTextAsALineEdit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    auto *reference = new QLineEdit(m_window.get());
+    reference->move(40, 120);
+    reference->show();
+    for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
+        w->setFocus(Qt::MouseFocusReason);
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, text, Qt::KeyboardModifiers(modifiers));
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, text, Qt::KeyboardModifiers(modifiers));
+    }
+    QCOMPARE(m_edit->text(), reference->text());
+}
+
+void tst_Edit::editsAsALineEdit_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    // Empty where the box does as a line edit does; else the text it keeps, where a line edit
+    // of Qt's would split an emoji sequence or a flag.
+    QTest::addColumn<QString>("ours");
+
+    QTest::newRow("backspace after an accent takes the accent") << u"xе\u0301"_qs << u"End, Backspace"_qs << u""_qs;
+    QTest::newRow("backspace after two accents takes one") << u"е\u0301\u0308"_qs << u"End, Backspace"_qs << u""_qs;
+    QTest::newRow("backspace after a vowel sign takes the sign") << u"कि"_qs << u"End, Backspace"_qs << u""_qs;
+    QTest::newRow("backspace after a Hebrew point takes the point") << u"שָׁ"_qs << u"End, Backspace"_qs << u""_qs;
+    QTest::newRow("delete takes the letter with its accent") << u"е\u0301x"_qs << u"Home, Del"_qs << u""_qs;
+    QTest::newRow("left and right step over a letter with its accent")
+        << u"xе\u0301y"_qs << u"End, Left, Left, Shift+Right"_qs << u""_qs;
+    // A right-to-left text: the arrows move the caret as they point, Home and End go to its
+    // logical ends (the right and the left on the screen).
+    QTest::newRow("Hebrew: Home, Right, Right stays at the right") << u"שלום עולם"_qs << u"Home, Right, Right"_qs << u""_qs;
+    QTest::newRow("Hebrew: Home, Left, Left") << u"שלום עולם"_qs << u"Home, Left, Left"_qs << u""_qs;
+    QTest::newRow("Hebrew: End, Shift+Right selects the last letter") << u"שלום עולם"_qs << u"End, Shift+Right"_qs << u""_qs;
+    QTest::newRow("Hebrew: Home, Ctrl+Left") << u"שלום עולם"_qs << u"Home, Ctrl+Left"_qs << u""_qs;
+    QTest::newRow("Arabic: End, Left, Left stays at the left") << u"مرحبا بالعالم"_qs << u"End, Left, Left"_qs << u""_qs;
+    QTest::newRow("Arabic: End, Right, Right") << u"مرحبا بالعالم"_qs << u"End, Right, Right"_qs << u""_qs;
+    QTest::newRow("Arabic: a selection collapses to its end with Right") << u"مرحبا بالعالم"_qs << u"Home, Shift+Left, Shift+Left, Right"_qs << u""_qs;
+    QTest::newRow("Hebrew first, Latin after: Home, Left") << u"שלום abc"_qs << u"Home, Left"_qs << u""_qs;
+    QTest::newRow("Latin first, Hebrew after: Home, Right") << u"abc שלום"_qs << u"Home, Right"_qs << u""_qs;
+    QTest::newRow("backspace takes a family emoji whole") << u"a👨\u200d👩\u200d👧"_qs << u"End, Backspace"_qs << u"a"_qs;
+    QTest::newRow("backspace takes a flag whole") << u"a🇷🇺"_qs << u"End, Backspace"_qs << u"a"_qs;
+    QTest::newRow("backspace takes a skin tone with its hand") << u"a👍🏽"_qs << u"End, Backspace"_qs << u"a"_qs;
+    QTest::newRow("backspace takes a keycap whole") << u"a1\ufe0f\u20e3"_qs << u"End, Backspace"_qs << u"a"_qs;
+    QTest::newRow("backspace takes a red heart whole") << u"a❤\ufe0f"_qs << u"End, Backspace"_qs << u"a"_qs;
+}
+
+// The same keys to the box and to a line edit of Qt's: the same text, caret and selection.
+void tst_Edit::editsAsALineEdit()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, ours);
+    auto *reference = new QLineEdit(m_window.get());
+    reference->move(40, 120);
+    reference->show();
+    for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
+        w->setFocus(Qt::MouseFocusReason);
+        w->setProperty("text", start);
+        QTest::keySequence(w, QKeySequence(keys));
+    }
+    if (!ours.isEmpty()) {
+        QCOMPARE(m_edit->text(), ours);
+        QVERIFY2(reference->text() != ours, "a line edit now keeps it whole too");
+        return;
+    }
+    QCOMPARE(m_edit->text(), reference->text());
+    QCOMPARE(m_edit->cursorPosition(), reference->cursorPosition());
+    QCOMPARE(m_edit->selectedText(), reference->selectedText());
+}
+
+void tst_Edit::alignedAsALineEdit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Hebrew") << u"שלום עולם"_qs;
+    QTest::newRow("Arabic") << u"مرحبا بالعالم"_qs;
+    QTest::newRow("Russian") << u"таблица"_qs;
+}
+
+// A text that fits stands where a line edit of Qt's puts it: a right-to-left one at the right
+// edge. The caret at either end is compared, with the same font and size.
+void tst_Edit::alignedAsALineEdit()
+{
+    QFETCH(QString, text);
+    auto *reference = new QLineEdit(m_window.get());
+    for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
+        w->setFont(m_edit->font());
+        w->setGeometry(40, 56, 289, 39);
+        w->setProperty("text", text);
+    }
+    reference->move(40, 120);
+    reference->show();
+    // The caret's own x: a line edit's rectangle starts 5 pixels left of it, ours 1.
+    const auto caretX = [&](QWidget *w) {
+        w->grab();
+        const QRect r = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return r.x() + (w == reference ? 5 : 1);
+    };
+    for (const char *key : {"Home", "End"}) {
+        for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
+            w->setFocus(Qt::MouseFocusReason);
+            QTest::keySequence(w, QKeySequence(QString::fromLatin1(key)));
+        }
+        QVERIFY2(std::abs(caretX(m_edit) - caretX(reference)) <= 2,
+                 qPrintable(u"%1: caret at %2, a line edit's at %3"_qs.arg(QLatin1String(key))
                                 .arg(caretX(m_edit)).arg(caretX(reference))));
     }
 }
@@ -510,6 +655,49 @@ void tst_Edit::mouseSelection()
     QApplication::sendEvent(m_edit, &move);
     QTest::mouseRelease(m_edit, Qt::LeftButton, {}, pointAt(5));
     QCOMPARE(m_edit->selectedText(), u"абли"_qs);
+}
+
+void tst_Edit::doubleClickDragSelectsWords_data()
+{
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("selected");
+    // "таблица монитор дисковод": a double click in «монитор» (8 to 15), then a drag to `to`.
+    QTest::newRow("into the next word") << 18 << u"монитор дисковод"_qs;
+    QTest::newRow("to the end of the text") << 24 << u"монитор дисковод"_qs;
+    QTest::newRow("into the word before") << 3 << u"таблица монитор"_qs;
+    QTest::newRow("within the word") << 12 << u"монитор"_qs;
+}
+
+// A double click selects a word; a drag that goes on from it selects whole words, as the
+// desktop's text fields do (Qt's line edit extends letter by letter from the word's start).
+void tst_Edit::doubleClickDragSelectsWords()
+{
+    QFETCH(int, to);
+    QFETCH(QString, selected);
+    m_edit->setText(u"таблица монитор дисковод"_qs);
+    m_edit->setFocus(Qt::MouseFocusReason);
+    const QPoint at = pointAt(10);
+    const auto send = [this](QEvent::Type type, const QPoint &point, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, point, m_edit->mapToGlobal(point),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(m_edit, &event);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    QCOMPARE(m_edit->selectedText(), u"монитор"_qs);
+    const QPoint end = to < m_edit->text().size() ? pointAt(to)
+                                                  : m_edit->characterRect(to - 1).topRight() + QPoint(2, 5);
+    send(QEvent::MouseMove, end, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, end, Qt::NoButton);
+    QCOMPARE(m_edit->selectedText(), selected);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    // A drag that starts with a single press is by letters again.
+    send(QEvent::MouseButtonPress, pointAt(9), Qt::LeftButton);
+    send(QEvent::MouseMove, pointAt(11), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, pointAt(11), Qt::NoButton);
+    QCOMPARE(m_edit->selectedText(), u"он"_qs);
 }
 
 void tst_Edit::contextMenu()

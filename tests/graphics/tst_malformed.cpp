@@ -1,8 +1,9 @@
 // The picture and icon readers given bytes that are not a good file: hand-made headers whose
-// sizes and offsets point outside the data or wrap around, and thousands of mutated copies of the
-// program's own pictures and icon. Each file must be rejected, or read from within its bytes.
-// Every file lies in a heap block of exactly its size, so that the sanitizer build also catches
-// a read one byte past its end.
+// sizes and offsets point outside the data or wrap around, files that ask for more than the
+// readers make, and thousands of mutated copies of the program's own pictures and icon. Each file
+// must be rejected, or read from within its bytes and within the bounds. Every file lies in a
+// heap block of exactly its size, so that the sanitizer build also catches a read one byte past
+// its end. With REBUS_FUZZ_SECONDS set, mutated copies of all of them are read for that long.
 #include "TBitmap.h"
 #include "TIcon.h"
 
@@ -64,6 +65,35 @@ Bytes smallIco()
     return le16(0) + le16(1) + le16(1) + entry + member;
 }
 
+// A BMP of width x height, 24 bits a pixel, top row first, every pixel grey.
+Bytes bmpOf(quint32 width, quint32 height)
+{
+    const quint32 stride = (width * 3 + 3) & ~3u;
+    const quint32 pixels = stride * height;
+    const Bytes info = le32(40) + le32(width) + le32(quint32(-qint32(height))) + le16(1) + le16(24)
+        + le32(0) + le32(pixels) + le32(2834) + le32(2834) + le32(0) + le32(0);
+    return Bytes{'B', 'M'} + le32(54 + pixels) + le32(0) + le32(54) + info + Bytes(pixels, 0x80);
+}
+
+// An icon whose `entries` directory entries all point at one member of size x size, 32 bits a
+// pixel, opaque.
+Bytes icoOf(int entries, quint32 size)
+{
+    const quint32 maskStride = (size + 31) / 32 * 4;
+    const Bytes member = le32(40) + le32(size) + le32(2 * size) + le16(1) + le16(32) + le32(0)
+        + le32(size * size * 4) + le32(0) + le32(0) + le32(0) + le32(0) + Bytes(size * size * 4, 0xff)
+        + Bytes(maskStride * size, 0);
+    const quint32 offset = 6 + 16 * quint32(entries);
+    const Bytes entry = Bytes{uchar(size), uchar(size), 0, 0} + le16(1) + le16(32)
+        + le32(quint32(member.size())) + le32(offset);
+    Bytes file = le16(0) + le16(1) + le16(quint16(entries));
+    file.reserve(offset + member.size());
+    for (int i = 0; i < entries; ++i)
+        file.insert(file.end(), entry.begin(), entry.end());
+    file.insert(file.end(), member.begin(), member.end());
+    return file;
+}
+
 // The checks that any result of the readers must pass; an empty string when all hold.
 QString checkBmp(const Bytes &file)
 {
@@ -79,6 +109,8 @@ QString checkBmp(const Bytes &file)
         return QStringLiteral("pixels over the headers");
     if (view.stride * view.height > end - view.bits)
         return QStringLiteral("pixels past the end of the file");
+    if (qint64(view.width) * view.height > TBitmap::maxPixels)
+        return QStringLiteral("more pixels than the bound");
     if (image.size() != QSize(view.width, view.height))
         return QStringLiteral("an image of another size than its view");
     return {};
@@ -87,10 +119,14 @@ QString checkBmp(const Bytes &file)
 QString checkIco(const Bytes &file)
 {
     const QList<QImage> members = TIcon::fromIco(file.data(), qsizetype(file.size()));
+    qint64 pixels = 0;
     for (const QImage &member : members) {
         if (member.isNull() || member.width() > 256 || member.height() > 256)
             return QStringLiteral("a member of %1 x %2").arg(member.width()).arg(member.height());
+        pixels += qint64(member.width()) * member.height();
     }
+    if (members.size() > TIcon::maxMembers || pixels > TIcon::maxPixels)
+        return QStringLiteral("%1 members of %2 pixels in all").arg(members.size()).arg(pixels);
     if (!members.isEmpty() && members.size() != (file[4] | file[5] << 8))
         return QStringLiteral("%1 members read").arg(members.size());
     return {};
@@ -175,6 +211,7 @@ private slots:
     void malformedHeaders();
     void mutatedFiles_data();
     void mutatedFiles();
+    void mutatedForAWhile();
 };
 
 namespace {
@@ -229,6 +266,9 @@ void MalformedTest::malformedHeaders_data()
     bmpRow("BMP: headers cut short", first(bmp, 53));
     bmpRow("BMP: only the signature", Bytes{'B', 'M'});
     bmpRow("BMP: nothing", Bytes{});
+    // The bound on pixels: 2048 x 2048 is read, one row more is not, whatever the file holds.
+    bmpRow("BMP: 2048 x 2048, as many pixels as are read", bmpOf(2048, 2048), true);
+    bmpRow("BMP: 2048 x 2049, a row too many", bmpOf(2048, 2049));
 
     // Fields of smallIco(): the count at 4, the entry's length at 14 and offset at 18; the
     // member's header size at 22, width 26, height 30, bits 36, compression 38, colours 54.
@@ -260,6 +300,12 @@ void MalformedTest::malformedHeaders_data()
     icoRow("icon: compressed member", with(ico, 38, 1));
     icoRow("icon: a cursor, not an icon", withByte(ico, 2, 2));
     icoRow("icon: directory cut short", first(ico, 21));
+    // The bounds: 64 members, and 2^20 pixels in all (16 of 256 x 256).
+    icoRow("icon: 64 entries at one 16 x 16 member", icoOf(64, 16), true);
+    icoRow("icon: 65 entries at one 16 x 16 member", icoOf(65, 16));
+    icoRow("icon: 16 entries at one 256 x 256 member", icoOf(16, 256), true);
+    icoRow("icon: 17 entries at one 256 x 256 member", icoOf(17, 256));
+    icoRow("icon: 65 535 entries at one 256 x 256 member", icoOf(65535, 256));
 }
 
 void MalformedTest::malformedHeaders()
@@ -312,6 +358,37 @@ void MalformedTest::mutatedFiles()
         rejected += !read;
     }
     qInfo("%d of %d copies rejected", rejected, copies);
+}
+
+// Mutated copies of every seed, read for as many seconds as REBUS_FUZZ_SECONDS says: the
+// program's pictures and icon, the hand-made files and those that ask for more than is read.
+void MalformedTest::mutatedForAWhile()
+{
+    const int seconds = qEnvironmentVariableIntValue("REBUS_FUZZ_SECONDS");
+    if (seconds <= 0)
+        QSKIP("REBUS_FUZZ_SECONDS is not set");
+    struct Seed {
+        Bytes bytes;
+        bool icon;
+    };
+    std::vector<Seed> seeds{{smallBmp(), false}, {smallIco(), true}, {bmpOf(2048, 2048), false},
+                            {icoOf(16, 256), true}, {icoOf(64, 16), true},
+                            {icoOf(65535, 256), true}, {fromResource(u":/icons/MAINICON"_qs), true},
+                            {fromResource(u":/pictures/close.bmp"_qs), false}};
+    for (int n = 1; n <= 6; ++n)
+        seeds.push_back({fromResource(QStringLiteral(":/pictures/puzzle%1.bmp").arg(n)), false});
+    std::mt19937 random(20241225);
+    QElapsedTimer clock;
+    clock.start();
+    long copies = 0;
+    while (clock.elapsed() < seconds * 1000LL) {
+        const Seed &seed = seeds[random() % seeds.size()];
+        const Mutant m = mutate(seed.bytes, seed.icon ? 6 + 16 + 40 : 54, random);
+        const QString fault = seed.icon ? checkIco(m.bytes) : checkBmp(m.bytes);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("copy %1,%2: %3").arg(copies).arg(m.what, fault)));
+        ++copies;
+    }
+    qInfo("%ld copies read in %d s", copies, seconds);
 }
 
 QTEST_GUILESS_MAIN(MalformedTest)

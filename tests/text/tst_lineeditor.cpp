@@ -89,8 +89,10 @@ void tst_LineEditor::editing_data()
         << u"\U0001f1f7\U0001f1fa\U0001f1fa\U0001f1e6"_qs << 4 << 4;
 
     // Deleting.
-    QTest::newRow("backspace takes a letter with its mark")
-        << u"xи\u0306"_qs << u"backspace"_qs << u"x"_qs << 1 << 1;
+    QTest::newRow("backspace after a letter's mark takes the mark")
+        << u"xи\u0306"_qs << u"backspace"_qs << u"xи"_qs << 2 << 2;
+    QTest::newRow("backspace takes a whole emoji sequence")
+        << u"!\U0001f468\u200d\U0001f469\u200d\U0001f467"_qs << u"backspace"_qs << u"!"_qs << 1 << 1;
     QTest::newRow("delete takes a whole emoji sequence")
         << u"\U0001f468\u200d\U0001f469\u200d\U0001f467!"_qs << u"home delete"_qs << u"!"_qs << 0 << 0;
     QTest::newRow("backspace takes the selection") << u"таблица"_qs << u"shift+left shift+left backspace"_qs

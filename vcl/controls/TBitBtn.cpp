@@ -2,6 +2,7 @@
 
 #include "ClassicLook.h"
 #include "FaceMetrics.h"
+#include "MemoryShortage.h"
 #include "Protect.h"
 #include "TPageControl.h"
 
@@ -35,6 +36,7 @@ QSize TBitBtn::sizeHint() const
 void TBitBtn::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    MemoryShortage::requireActive(p);
     const QPalette &pal = palette();
     const bool focused = hasFocus();
     const bool down = isDown();

@@ -2,8 +2,10 @@
 
 #include "Accessibility.h"
 #include "Announcements.h"
+#include "ClipboardText.h"
 #include "FaceMetrics.h"
 #include "FontFitting.h"
+#include "MemoryShortage.h"
 #include "TextBoundaries.h"
 #include "TextView.h"
 
@@ -79,6 +81,24 @@ enum class KeyAction {
     End, Type,
 };
 
+// Whether a key's text is typed into the box, as a line edit takes it: formatting characters
+// (joiners, direction marks) always, even with Ctrl held, as some layouts send them; otherwise,
+// without Ctrl, printable text, private-use characters and letters beyond the 16-bit range.
+bool typesText(const QString &text, bool ctrl)
+{
+    if (text.isEmpty())
+        return false;
+    const char32_t first = text.at(0).isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()
+        ? QChar::surrogateToUcs4(text.at(0), text.at(1))
+        : text.at(0).unicode();
+    const QChar::Category category = QChar::category(first);
+    if (category == QChar::Other_Format)
+        return true;
+    if (ctrl)
+        return false;
+    return QChar::isPrint(first) || category == QChar::Other_PrivateUse || first > 0xffff;
+}
+
 KeyAction keyAction(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
@@ -120,10 +140,7 @@ KeyAction keyAction(QKeyEvent *event)
     default:
         break;
     }
-    const QString text = event->text();
-    if (!ctrl && !text.isEmpty() && text.at(0).isPrint())
-        return KeyAction::Type;
-    return KeyAction::None;
+    return typesText(event->text(), ctrl) ? KeyAction::Type : KeyAction::None;
 }
 
 // The sunken frame, as the style both draws it and places the text within it.
@@ -227,9 +244,18 @@ void TEdit::copy() const
 
 void TEdit::paste()
 {
-    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    if (!text.isEmpty() || m_editor.hasSelection())
-        m_editor.insert(text);
+    ClipboardText::read(ClipboardText::Source::Clipboard, [self = QPointer<TEdit>(this)](const QString &text) {
+        if (self && (!text.isEmpty() || self->m_editor.hasSelection()))
+            self->m_editor.insert(text);
+    });
+}
+
+void TEdit::pasteSelection()
+{
+    ClipboardText::read(ClipboardText::Source::Selection, [self = QPointer<TEdit>(this)](const QString &text) {
+        if (self && !text.isEmpty())
+            self->m_editor.insert(text);
+    });
 }
 
 int TEdit::autoHeight() const
@@ -354,6 +380,7 @@ void TEdit::timerEvent(QTimerEvent *event)
 void TEdit::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    MemoryShortage::requireActive(p);
     QStyleOptionFrame panel = frameOption(this);
     panel.midLineWidth = 0;
     panel.state |= QStyle::State_Sunken;
@@ -496,11 +523,16 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         break;
     case KeyAction::Left:
     case KeyAction::Right:
-        m_editor.stepGrapheme(action == KeyAction::Right, shift);
+        // In a right-to-left text the arrows step the other way through it, so that the caret
+        // moves as they point; there, as in a line edit, a selection does not collapse to one
+        // of its ends but goes, and the caret steps on from where it is.
+        if (m_rightToLeft && !shift)
+            m_editor.deselect();
+        m_editor.stepGrapheme((action == KeyAction::Right) != m_rightToLeft, shift);
         break;
     case KeyAction::WordLeft:
     case KeyAction::WordRight:
-        m_editor.stepWord(action == KeyAction::WordRight, shift);
+        m_editor.stepWord((action == KeyAction::WordRight) != m_rightToLeft, shift);
         break;
     case KeyAction::Home:
         m_editor.home(shift);
@@ -602,6 +634,7 @@ void TEdit::mousePressEvent(QMouseEvent *event)
         && (event->modifiers() & Qt::ShiftModifier);
     m_editor.moveCursor(positionAt(at), extend);
     m_dragging = event->button() == Qt::LeftButton;
+    m_draggedWord = {-1, -1};
 }
 
 void TEdit::mouseMoveEvent(QMouseEvent *event)
@@ -617,21 +650,33 @@ void TEdit::mouseMoveEvent(QMouseEvent *event)
         position = TextBoundaries::previousGrapheme(m_editor.text(), position, m_editor.longRun());
     else if (at.x() > area.right() && position >= shown.sliceEnd())
         position = TextBoundaries::nextGrapheme(m_editor.text(), position, m_editor.longRun());
-    m_editor.moveCursor(position, true);
+    if (m_draggedWord.first >= 0)
+        selectWordsTo(position);
+    else
+        m_editor.moveCursor(position, true);
+}
+
+void TEdit::selectWordsTo(qsizetype position)
+{
+    // From the double-clicked word to the whole word under the pointer, either way.
+    const auto [wordStart, wordEnd] = m_draggedWord;
+    const auto [start, end] = TextBoundaries::wordAt(m_editor.text(), position);
+    if (position < wordStart)
+        m_editor.setSelection(wordEnd, start);
+    else if (position > wordEnd)
+        m_editor.setSelection(wordStart, end);
+    else
+        m_editor.setSelection(wordStart, wordEnd);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_dragging = false;
+        m_draggedWord = {-1, -1};
         offerPrimarySelection();
     } else if (event->button() == Qt::MiddleButton) {
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        if (clipboard->supportsSelection()) {
-            const QString text = clipboard->text(QClipboard::Selection);
-            if (!text.isEmpty())
-                m_editor.insert(text);
-        }
+        pasteSelection();
     }
 }
 
@@ -644,7 +689,9 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent *event)
     m_editor.setSelection(start, end);
     m_tripleClick.start(QApplication::doubleClickInterval(), this);
     m_tripleClickAt = event->position().toPoint();
-    m_dragging = false;
+    // A drag that goes on from here extends the selection by whole words.
+    m_dragging = true;
+    m_draggedWord = {start, end};
     offerPrimarySelection();
 }
 
@@ -663,8 +710,7 @@ QMenu *TEdit::createContextMenu()
     action = menu->addAction(menuText("&Copy", QKeySequence::Copy), this, &TEdit::copy);
     action->setEnabled(selected);
     action = menu->addAction(menuText("&Paste", QKeySequence::Paste), this, &TEdit::paste);
-    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
-    action->setEnabled(clip && clip->hasText());
+    action->setEnabled(ClipboardText::mayHaveText(ClipboardText::Source::Clipboard));
     action = menu->addAction(QCoreApplication::translate("QLineEdit", "Delete"), this,
                              [this] { m_editor.removeSelection(); });
     action->setEnabled(selected);
@@ -698,6 +744,8 @@ void TEdit::offerPrimarySelection()
 void TEdit::textChanged(const LineEditor::Change &change)
 {
     m_view->textChanged(change.position, change.removed.size(), change.inserted.size());
+    m_rightToLeft = m_editor.text().isRightToLeft();
+    m_view->setRightToLeft(m_rightToLeft);
     m_viewDirty = true;
     update();
     if (Accessibility::listened())

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 #include "LineEditor.h"
 #include "TControl.h"
@@ -57,7 +58,10 @@ public:
     void redo();
     void cut();
     void copy() const;
+    // Pastes the clipboard's text, or the primary selection's, once it comes: the box goes on
+    // meanwhile, and a paste that never comes changes nothing.
     void paste();
+    void pasteSelection();
 
     // The editing logic, for the accessibility interface.
     LineEditor &editor() { return m_editor; }
@@ -81,6 +85,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // Keys that the box acts on itself; the rest go on to the page and the form.
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -91,7 +96,6 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    // Keys that the box acts on itself; the rest go on to the page and the form.
     void textChanged(const LineEditor::Change &change);
     void cursorChanged();
     // Offers the selection as the X11 primary selection, read only when someone asks.
@@ -105,6 +109,8 @@ private:
     int autoHeight() const;
     // The height always follows the font, whatever geometry someone sets from outside.
     void fitHeight();
+    // In a drag that began with a double click: selects whole words from that word to `position`.
+    void selectWordsTo(qsizetype position);
     void restartBlinking();
     void stopBlinking();
     bool showsSelection() const;
@@ -118,6 +124,10 @@ private:
     QPoint m_tripleClickAt;
     bool m_caretOn = false;
     bool m_dragging = false;
+    // Whether the text reads right to left: its first letter of a strong direction does.
+    bool m_rightToLeft = false;
+    // The word that a double click selected, while the drag after it goes on; else -1, -1.
+    std::pair<qsizetype, qsizetype> m_draggedWord{-1, -1};
     // The selection put away while the window is inactive: anchor and caret, or -1.
     qsizetype m_keptAnchor = -1;
     qsizetype m_keptCursor = 0;

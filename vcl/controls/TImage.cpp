@@ -1,5 +1,6 @@
 #include "TImage.h"
 
+#include "MemoryShortage.h"
 #include "MouseRouting.h"
 #include "Pictures.h"
 #include "Protect.h"
@@ -130,6 +131,7 @@ void TImage::paintEvent(QPaintEvent *event)
     // Each rectangle that needs painting is a plain copy of rows of the picture, cut at the
     // control's box.
     QPainter painter(this);
+    MemoryShortage::requireActive(painter);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect &area : event->region()) {
         const QRect part = area & rect() & picture.rect();

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "FaceMetrics.h"
 #include "FontFitting.h"
+#include "MemoryShortage.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -53,6 +54,7 @@ void TLabel::paintEvent(QPaintEvent *)
     if (m_caption.isEmpty())
         return;
     QPainter p(this);
+    MemoryShortage::requireActive(p);
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(0, qRound(FaceMetrics::ascent(font())), m_caption);
 }

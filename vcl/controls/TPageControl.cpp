@@ -3,6 +3,7 @@
 #include "Announcements.h"
 #include "FaceMetrics.h"
 #include "FontFitting.h"
+#include "MemoryShortage.h"
 #include "TEdit.h"
 
 #include <QAbstractButton>
@@ -205,6 +206,7 @@ void TPageControl::paintEvent(QPaintEvent *)
 {
     ensureLayout();
     QPainter p(this);
+    MemoryShortage::requireActive(p);
     const QPalette &pal = palette();
     const QColor text = m_fontColor.isValid() ? m_fontColor : pal.color(QPalette::ButtonText);
 

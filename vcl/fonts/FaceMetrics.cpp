@@ -48,6 +48,12 @@ Line measureFace(const QRawFont &face)
     return line;
 }
 
+// A face read from an installed font file, not Qt's stand-in for none.
+bool isLoadedFace(const QRawFont &face)
+{
+    return face.isValid() && face.pixelSize() > 0;
+}
+
 struct Measured
 {
     QHash<QString, Line> lines;  // by font
@@ -83,8 +89,9 @@ Line measure(const QFont &font)
         QRawFont face;
         line = layOut(font, &face);
         // Only an outline face keeps its shapes at every size; a bitmap face may be another
-        // face at another size.
-        if (face.isValid() && QFontDatabase::isSmoothlyScalable(face.familyName(), face.styleName()))
+        // face at another size. Where no installed face could be loaded, Qt draws boxes from a
+        // face of its own that has no family, nor a size to take to another.
+        if (isLoadedFace(face) && QFontDatabase::isSmoothlyScalable(face.familyName(), face.styleName()))
             cache.faces.insert(faceKey, face);
     }
     cache.lines.insert(key, line);

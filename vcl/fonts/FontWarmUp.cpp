@@ -5,6 +5,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
 #include <thread>
 
 namespace FontWarmUp {
@@ -25,12 +26,36 @@ void join(std::thread *&thread)
     thread = nullptr;
 }
 
+// A thread doing `work`; where no thread can be made (no memory for its stack, too many
+// threads), none: the work is done here and now, on the calling thread.
+template <class Work>
+std::thread *startOrDo(Work work)
+{
+    try {
+        return new std::thread(work);
+    } catch (const std::system_error &) {
+        work();
+        return nullptr;
+    }
+}
+
+void readConfiguration()
+{
+    FcInit();
+}
+
+void fill()
+{
+    // Fills the database without listing every family, as asking for the families would.
+    (void)QFontDatabase::writingSystems();
+}
+
 } // namespace
 
 void begin()
 {
     if (!reading)
-        reading = new std::thread([] { FcInit(); });
+        reading = startOrDo(readConfiguration);
 }
 
 void configurationRead()
@@ -41,10 +66,8 @@ void configurationRead()
 void fillDatabase()
 {
     join(reading);
-    if (!filling) {
-        // Fills the database without listing every family, as asking for the families would.
-        filling = new std::thread([] { (void)QFontDatabase::writingSystems(); });
-    }
+    if (!filling)
+        filling = startOrDo(fill);
 }
 
 void finish()

@@ -2,15 +2,18 @@
 
 #include "AccessibleFactory.h"
 #include "ClassicLook.h"
+#include "ClipboardText.h"
 #include "DisplayConnection.h"
 #include "FontFitting.h"
 #include "FontWarmUp.h"
+#include "MemoryShortage.h"
 #include "MouseRouting.h"
 #include "OnWayland.h"
 #include "Program.h"
 #include "Protect.h"
 #include "QuitSignals.h"
 #include "ScreenDensity.h"
+#include "SelectionReader.h"
 #include "TForm.h"
 #include "TIcon.h"
 #include "TMessageBox.h"
@@ -27,6 +30,25 @@ namespace {
 
 const QString iconResource = QStringLiteral(":/icons/MAINICON");
 
+SelectionReader::Selection selectionOf(ClipboardText::Source source)
+{
+    return source == ClipboardText::Source::Clipboard ? SelectionReader::Selection::Clipboard
+                                                      : SelectionReader::Selection::Primary;
+}
+
+// On X11 a paste does not wait on the program that holds the text.
+void pasteWithoutWaiting()
+{
+    if (!SelectionReader::available())
+        return;
+    ClipboardText::useReader({
+        [](ClipboardText::Source source, ClipboardText::Done done) {
+            SelectionReader::read(selectionOf(source), std::move(done));
+        },
+        [](ClipboardText::Source source) { return SelectionReader::hasOwner(selectionOf(source)); },
+    });
+}
+
 // The command line Qt is given: the program's name alone. Qt keeps both for the application
 // object's whole life.
 int qtArgc = 0;
@@ -36,7 +58,10 @@ char *qtArgv[] = {nullptr, nullptr};
 
 int &TApplication::beforeCreation(int &argc, char **argv)
 {
-    FontWarmUp::begin();
+    MemoryShortage::prepare();
+    // Under a limit on the address space, Qt reads the fonts when first needed, on the main thread.
+    if (!MemoryShortage::addressSpaceLimited())
+        FontWarmUp::begin();
     ScreenDensity::useOwnScalingOnly();
     qtArgv[0] = argc > 0 ? argv[0] : nullptr;
     qtArgc = qtArgv[0] ? 1 : 0;
@@ -48,14 +73,17 @@ TApplication::TApplication(int &argc, char **argv)
     : QApplication(beforeCreation(argc, argv), qtArgv)
 {
     DisplayConnection::end();
+    MemoryShortage::requireRoomForThread();
     ScreenDensity::boundQtSizes(*this);
     m_title = Program::titleFromFileName(applicationFilePath());
     Program::setTitle(m_title);
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);
+    pasteWithoutWaiting();
     FontWarmUp::configurationRead();
     AccessibleFactory::install();
-    FontWarmUp::fillDatabase();
+    if (!MemoryShortage::addressSpaceLimited())
+        FontWarmUp::fillDatabase();
     Application = this;
     showFailuresWith(&showFailure);
     m_quitSignals = std::make_unique<QuitSignals>([] {
@@ -68,6 +96,7 @@ TApplication::TApplication(int &argc, char **argv)
 
 TApplication::~TApplication()
 {
+    ClipboardText::useReader({});
     releaseOwned();
     FontFitting::release();
     FontWarmUp::finish();

@@ -1,19 +1,18 @@
 #include "TBitmap.h"
 
+#include "LittleEndian.h"
+
 #include <QResource>
-#include <QtEndian>
 
 #include <cstring>
 
-namespace {
+namespace TBitmap {
 
-quint32 u32(const uchar *p) { return p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24; }
-quint16 u16(const uchar *p) { return quint16(p[0] | p[1] << 8); }
-
-} // namespace
+using LittleEndian::u16;
+using LittleEndian::u32;
 
 // Every size and offset is taken in 64 bits and checked against the file's size before use.
-TBitmap::View TBitmap::viewBmp(const uchar *data, qsizetype size)
+View viewBmp(const uchar *data, qsizetype size)
 {
     constexpr quint64 fileHeader = 14;
     if (size < qsizetype(fileHeader) + 40 || data[0] != 'B' || data[1] != 'M')
@@ -31,6 +30,8 @@ TBitmap::View TBitmap::viewBmp(const uchar *data, qsizetype size)
         return {};
     // The pixels follow the headers and lie wholly within the file.
     const int rows = height < 0 ? -height : height;
+    if (qint64(width) * rows > maxPixels)
+        return {};
     const qsizetype stride = (qsizetype(width) * bits / 8 + 3) & ~qsizetype(3);
     if (offset < fileHeader + header || offset > quint64(size)
         || quint64(size) - offset < quint64(stride) * quint64(rows))
@@ -48,7 +49,7 @@ TBitmap::View TBitmap::viewBmp(const uchar *data, qsizetype size)
     return view;
 }
 
-TBitmap::View TBitmap::view(const QString &path)
+View view(const QString &path)
 {
     if (path.isEmpty())
         return {};
@@ -58,7 +59,7 @@ TBitmap::View TBitmap::view(const QString &path)
     return viewBmp(resource.data(), resource.size());
 }
 
-QImage TBitmap::screenCopy(const QString &path)
+QImage screenCopy(const QString &path)
 {
     if (!path.endsWith(QLatin1String(".bmp")))
         return {};
@@ -74,7 +75,7 @@ QImage TBitmap::screenCopy(const QString &path)
     return QImage(copy.data(), bmp.width, bmp.height, stride, QImage::Format_RGB32);
 }
 
-QImage TBitmap::fromBmp(const uchar *data, qsizetype size)
+QImage fromBmp(const uchar *data, qsizetype size)
 {
     const View v = viewBmp(data, size);
     if (v.isNull())
@@ -101,10 +102,12 @@ QImage TBitmap::fromBmp(const uchar *data, qsizetype size)
     // Drawn often, converted once: the screen's own format.
     if (v.format == QImage::Format_BGR888)
         image.convertTo(QImage::Format_RGB32);
+    if (image.format() != QImage::Format_RGB32)
+        return {};
     return image;
 }
 
-QImage TBitmap::load(const QString &path)
+QImage load(const QString &path)
 {
     if (path.isEmpty())
         return {};
@@ -116,3 +119,5 @@ QImage TBitmap::load(const QString &path)
     }
     return QImage(path);
 }
+
+} // namespace TBitmap

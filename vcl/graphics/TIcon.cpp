@@ -1,12 +1,24 @@
 #include "TIcon.h"
 
+#include "LittleEndian.h"
+
 #include <QPixmap>
 #include <QResource>
 
+namespace TIcon {
+
 namespace {
 
-quint32 u32(const uchar *p) { return p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24; }
-quint16 u16(const uchar *p) { return quint16(p[0] | p[1] << 8); }
+using LittleEndian::u16;
+using LittleEndian::u32;
+
+// A member's size as its header gives it; null if the member is too small to hold a header.
+QSize memberSize(const uchar *p, quint64 size)
+{
+    if (size < 40)
+        return {};
+    return {qint32(u32(p + 4)), qint32(u32(p + 8)) / 2};
+}
 
 // One member: a BITMAPINFOHEADER, its colour table, the colour bits and the AND mask, all
 // bottom row first; the header's height counts both bitmaps. Every offset is worked out in 64
@@ -39,6 +51,8 @@ QImage member(const uchar *p, quint64 size)
         return {};
 
     QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
     for (int y = 0; y < height; ++y) {
         const uchar *row = p + pixels + quint64(height - 1 - y) * stride;
         const uchar *maskRow = p + mask + quint64(height - 1 - y) * maskStride;
@@ -67,23 +81,47 @@ QImage member(const uchar *p, quint64 size)
     return image;
 }
 
-} // namespace
-
-QList<QImage> TIcon::fromIco(const uchar *data, qsizetype size)
+// Where each member lies, once every entry is checked to lie within the file and the members
+// to stay within the bounds; empty otherwise.
+struct Place
 {
-    QList<QImage> images;
+    quint64 offset = 0;
+    quint64 length = 0;
+};
+
+QList<Place> places(const uchar *data, qsizetype size)
+{
     if (size < 6 || u16(data) != 0 || u16(data + 2) != 1)
-        return images;
+        return {};
     const int count = u16(data + 4);
-    if (size < 6 + 16 * qsizetype(count))
-        return images;
+    if (count > maxMembers || size < 6 + 16 * qsizetype(count))
+        return {};
+    QList<Place> found;
+    qint64 pixels = 0;
     for (int i = 0; i < count; ++i) {
         const uchar *entry = data + 6 + 16 * i;
-        const quint64 length = u32(entry + 8);
-        const quint64 offset = u32(entry + 12);
-        if (offset > quint64(size) || quint64(size) - offset < length)
+        const Place place{u32(entry + 12), u32(entry + 8)};
+        if (place.offset > quint64(size) || quint64(size) - place.offset < place.length)
             return {};
-        const QImage image = member(data + offset, length);
+        const QSize pictured = memberSize(data + place.offset, place.length);
+        if (pictured.width() <= 0 || pictured.height() <= 0 || pictured.width() > 256
+            || pictured.height() > 256)
+            return {};
+        pixels += qint64(pictured.width()) * pictured.height();
+        if (pixels > maxPixels)
+            return {};
+        found.append(place);
+    }
+    return found;
+}
+
+} // namespace
+
+QList<QImage> fromIco(const uchar *data, qsizetype size)
+{
+    QList<QImage> images;
+    for (const Place &place : places(data, size)) {
+        const QImage image = member(data + place.offset, place.length);
         if (image.isNull())
             return {};
         images.append(image);
@@ -91,7 +129,7 @@ QList<QImage> TIcon::fromIco(const uchar *data, qsizetype size)
     return images;
 }
 
-QIcon TIcon::load(const QString &path)
+QIcon load(const QString &path)
 {
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
@@ -105,3 +143,5 @@ QIcon TIcon::load(const QString &path)
     }
     return QIcon(path);
 }
+
+} // namespace TIcon

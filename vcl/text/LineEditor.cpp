@@ -51,7 +51,7 @@ void LineEditor::deleteBackward()
         return removeSelection();
     if (m_cursor == 0)
         return;
-    const qsizetype from = TextBoundaries::previousGrapheme(m_text, m_cursor, &m_run);
+    const qsizetype from = TextBoundaries::previousDeletion(m_text, m_cursor, &m_run);
     replace(from, m_cursor - from, QString(), Kind::DeletingBackward, from);
 }
 

@@ -47,7 +47,8 @@ public:
     // The same for typed text: letters typed one after another undo together.
     void type(const QString &text);
     void removeSelection();
-    // Backspace and Delete: the selection, else the grapheme before or after the caret.
+    // Backspace and Delete: the selection, else the grapheme before or after the caret; Backspace
+    // after a letter's combining mark deletes only the mark.
     void deleteBackward();
     void deleteForward();
     // Ctrl+Backspace and Ctrl+Delete: back to the previous word start, on to the next one.

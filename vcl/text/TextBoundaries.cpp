@@ -236,6 +236,27 @@ bool continuesCluster(char32_t c)
     }
 }
 
+qsizetype previousDeletion(QStringView text, qsizetype pos, LongRun *run)
+{
+    if (pos <= 0)
+        return 0;
+    const char32_t last = codePointBefore(text, pos);
+    // The variation selectors and the keycap are marks that make emoji.
+    const bool emojiMark = (last >= 0xfe00 && last <= 0xfe0f) || last == 0x20e3
+        || (last >= 0xe0100 && last <= 0xe01ef);
+    switch (QChar::category(last)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        if (!emojiMark)
+            return previousCodePoint(text, pos);
+        break;
+    default:
+        break;
+    }
+    return previousGrapheme(text, pos, run);
+}
+
 char32_t codePointAt(QStringView text, qsizetype pos)
 {
     const QChar c = text[pos];

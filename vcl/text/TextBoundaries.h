@@ -31,6 +31,10 @@ struct LongRun {
 qsizetype nextGrapheme(QStringView text, qsizetype pos, LongRun *run = nullptr);
 // The last grapheme boundary before `pos` (0 when there is none).
 qsizetype previousGrapheme(QStringView text, qsizetype pos, LongRun *run = nullptr);
+// Where Backspace at `pos` deletes back to: one code point after a letter's combining mark, so
+// that the accent alone goes, as in the desktop's line edits and editors; the whole grapheme
+// otherwise, so that an emoji sequence, a keycap or a flag goes at once.
+qsizetype previousDeletion(QStringView text, qsizetype pos, LongRun *run = nullptr);
 // `pos` if it is a grapheme boundary, else the boundary before it.
 qsizetype graphemeStartAtOrBefore(QStringView text, qsizetype pos, LongRun *run = nullptr);
 

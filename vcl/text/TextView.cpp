@@ -41,6 +41,11 @@ void TextView::setWidth(int width)
     m_width = std::max(width, 1);
 }
 
+void TextView::setRightToLeft(bool rightToLeft)
+{
+    m_rightToLeft = rightToLeft;
+}
+
 void TextView::textChanged(qsizetype position, qsizetype removed, qsizetype inserted)
 {
     // Text put in at the slice's start shows; text cut from before it moves it back.
@@ -84,8 +89,10 @@ void TextView::follow(qsizetype cursor)
         // while there is text hidden on the left.
         const qreal cix = qRound(caretX() + m_scroll);
         const qreal used = qRound(naturalWidth()) + 1;
-        if (m_start == 0 && m_end == n && used <= m_width) {
-            m_scroll = 0;
+        const bool fits = m_start == 0 && m_end == n && used <= m_width;
+        if (fits) {
+            // Scrolled back by the room left over, a right-to-left text stands at the right.
+            m_scroll = m_rightToLeft ? used - m_width : 0;
         } else if (cix - m_scroll >= m_width) {
             m_scroll = cix - m_width + 1;
         } else if (cix - m_scroll < 0) {
@@ -93,7 +100,8 @@ void TextView::follow(qsizetype cursor)
         } else if (m_end == n && used - m_scroll < m_width) {
             m_scroll = used - m_width;
         }
-        m_scroll = std::max<qreal>(m_scroll, 0);
+        if (!fits)
+            m_scroll = std::max<qreal>(m_scroll, 0);
         // The text's end shows with room after it, yet text is hidden on the left (a long
         // text just became short): lay it out back from its end.
         if (m_end == n && m_start > 0 && used - m_scroll < m_width) {

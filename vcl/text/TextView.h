@@ -26,6 +26,9 @@ public:
 
     void setFont(const QFont &font);
     void setWidth(int width);
+    // Whether the text reads right to left (its first letter of a strong direction does): a
+    // text that fits in the box then stands at its right edge.
+    void setRightToLeft(bool rightToLeft);
 
     // The text changed at `position`: `removed` characters gave way to `inserted` ones.
     void textChanged(qsizetype position, qsizetype removed, qsizetype inserted);
@@ -74,6 +77,7 @@ private:
     TextBoundaries::LongRun *m_run;
     QFont m_font;
     int m_width = 0;
+    bool m_rightToLeft = false;
     qsizetype m_cursor = 0;
     QString m_preedit;
     qsizetype m_preeditAt = -1;

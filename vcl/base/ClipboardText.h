@@ -1,0 +1,32 @@
+// Reading the text on the clipboard or in the primary selection for a paste, without waiting on
+// the program that holds it: the text comes later, from the event loop, so that the window goes
+// on drawing, answering and closing while that program is slow or stuck.
+//
+// How it is read is the platform's to say, with useReader(); until it says, Qt's clipboard is
+// asked and answers at once (which, on X11, means waiting for the owner).
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace ClipboardText {
+
+enum class Source { Clipboard, Selection };
+
+// Runs with the text once it has come, empty where the holder has none; never when none comes
+// (no holder, or no answer within the reader's patience).
+using Done = std::function<void(const QString &text)>;
+
+struct Reader {
+    std::function<void(Source, Done)> read;
+    // Whether there may be text to paste, asked without waiting on another program.
+    std::function<bool(Source)> mayHaveText;
+};
+
+void useReader(Reader reader);
+
+void read(Source source, Done done);
+bool mayHaveText(Source source);
+
+} // namespace ClipboardText

@@ -22,7 +22,7 @@ cat >"$E2E_WORK/fonts.conf" <<EOF
 EOF
 export FONTCONFIG_FILE=$E2E_WORK/fonts.conf
 
-navy_in() { [ "$(navy_box "$1" "$2" | cut -d+ -f1)" != 0x0 ]; }
+answer_text_in() { [ "$(answer_text_box "$1" "$2" | cut -d+ -f1)" != 0x0 ]; }
 answer_band=289x60+300+320
 
 # try MB: starts the program under that limit; sets outcome to "works" or "ended".
@@ -47,7 +47,7 @@ try() {
     xdotool key Tab
     sleep 0.2
     xdotool type --delay 50 'abc'
-    until_shot "typed-$mb" navy_in "typed-$mb" "$answer_band"
+    until_shot "typed-$mb" answer_text_in "typed-$mb" "$answer_band"
     xdotool mousemove 878 12 click 1
     wait_exit
     [ "$status" = 0 ] || fail "$mb MB: exit code $status after the close picture"

@@ -23,7 +23,7 @@ config symbols "$E2E_WORK/symbols"
 
 # Where page 1's answer box lies on the screen, with room for any line height.
 answer_band=289x60+300+320
-navy_in() { [ "$(navy_box "$1" "$2" | cut -d+ -f1)" != 0x0 ]; }
+answer_text_in() { [ "$(answer_text_box "$1" "$2" | cut -d+ -f1)" != 0x0 ]; }
 
 for name in none symbols; do
     export FONTCONFIG_FILE=$E2E_WORK/$name.conf
@@ -33,11 +33,11 @@ for name in none symbols; do
     sleep 0.5
     ended && fail "$name: the program ended at start (see stderr.log: $(cat "$E2E_WORK/stderr.log"))"
     shot "$name-start"
-    ! navy_in "$name-start" "$answer_band" || fail "$name: the answer box is not empty at start"
+    ! answer_text_in "$name-start" "$answer_band" || fail "$name: the answer box is not empty at start"
     xdotool key Tab
     sleep 0.2
     xdotool type --delay 50 'abc'
-    until_shot "$name-typed" navy_in "$name-typed" "$answer_band"
+    until_shot "$name-typed" answer_text_in "$name-typed" "$answer_band"
     # The answer button, then Enter: a verdict, whatever it is drawn in, and the program goes on.
     xdotool key Tab
     sleep 0.1

@@ -15,10 +15,10 @@ eventually owner_ready || fail "the stuck owner did not take the clipboard"
 
 answer_band=289x60+300+320
 box_x=504 box_y=360
-# The width of the navy text in page 1's answer box, on a fresh screenshot NAME.
+# The width of the text in page 1's answer box, on a fresh screenshot NAME.
 text_width() {
     shot "$1"
-    navy_box "$1" "$answer_band" | cut -dx -f1
+    answer_text_box "$1" "$answer_band" | cut -dx -f1
 }
 wider_than() { [ "$(text_width "$2")" -gt "$1" ]; }
 

@@ -208,6 +208,18 @@ load_verdict_colour() {
         fail "no verdict colour in $E2E_FORM"
 }
 
+# answer_text_box SHOT GEOMETRY: the bounding box ("WxH+X+Y") of the pixels of the answer boxes'
+# text colour, as the form description gives it (Edit1's Font.Color), in a part of a screenshot;
+# 0x0 when there are none.
+answer_text_box() {
+    [ -n "${ANSWER_COLOUR:-}" ] ||
+        ANSWER_COLOUR=$("${E2E_FORMGEN:?names the form generator}" --query \
+                        "${E2E_FORM:?names the form description}" Edit1 Font.Color) ||
+        fail "no answer colour in $E2E_FORM"
+    convert "$E2E_WORK/$1.png" -crop "$2" +repage -fill white -fuzz 25% +opaque "$ANSWER_COLOUR" \
+        -format '%@' info: 2>/dev/null
+}
+
 # verdict_box SHOT GEOMETRY: the bounding box ("WxH+X+Y") of the pixels of the verdict's colour
 # in a part of a screenshot; 0x0 when there are none.
 verdict_box() {

@@ -14,6 +14,13 @@ BUILD_PACKAGES=(
     libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-res0-dev
     fonts-urw-base35 fonts-dejavu-core
 )
+# What cross-building the Windows program needs beyond that (its pictures are drawn with the
+# packages above), and what runs it and its tests: Wine, 64-bit only, and the resource lister.
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+    wine wine64 icoutils
+)
+WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-"$ROOT/build-windows"}
 # What the tests need beyond that: an X server, a window manager and the tools that drive them;
 # a private D-Bus session with the accessibility bus, and a client of it; a headless Wayland
 # compositor, Qt's Wayland platform and what our input client is built from.
@@ -50,4 +57,13 @@ build_tree() {
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
     fi
     cmake --build "$BUILD_DIR"
+}
+
+# build_windows [CMAKE_ARGS...] : configures $WINDOWS_BUILD_DIR for Windows once and builds it.
+build_windows() {
+    if [ ! -f "$WINDOWS_BUILD_DIR/CMakeCache.txt" ]; then
+        cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE="$ROOT/windows/mingw-w64-x86_64.cmake" "$@"
+    fi
+    cmake --build "$WINDOWS_BUILD_DIR"
 }

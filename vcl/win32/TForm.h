@@ -1,0 +1,37 @@
+// A top-level window of the program, owned by the application window, so that it has no taskbar
+// button of its own. With the frameless border style it is a pop-up window with no frame, no
+// title bar and no system menu, which the system places at the screen's origin.
+#pragma once
+
+#include "TWinControl.h"
+
+class TForm : public TWinControl {
+public:
+    enum TBorderStyle { bsNone, bsSizeable };
+    enum TColor { clBtnFace, clWindow };
+
+    TForm();
+
+    int Left() const;
+    int Top() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetBorderStyle(TBorderStyle style);
+    void SetCaption(std::u16string_view caption);
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    void SetColor(TColor color);
+    void SetPixelsPerInch(int pixelsPerInch) { m_pixelsPerInch = pixelsPerInch; }
+    void SetTextHeight(int textHeight) { m_textHeight = textHeight; }
+
+    void Close();
+    void Show();
+
+protected:
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    bool m_designedPlace = true; // until shown, Left and Top are the stored ones
+    int m_left = 0, m_top = 0;
+    int m_pixelsPerInch = 96, m_textHeight = 13;
+};

@@ -22,7 +22,8 @@ LRESULT CALLBACK centreBox(int code, WPARAM wParam, LPARAM lParam)
         const HWND box = reinterpret_cast<HWND>(wParam);
         RECT frame;
         GetWindowRect(box, &frame);
-        MONITORINFO monitor{sizeof monitor};
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
         GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTOPRIMARY), &monitor);
         const RECT &screen = monitor.rcMonitor;
         const int width = frame.right - frame.left, height = frame.bottom - frame.top;

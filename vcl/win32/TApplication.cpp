@@ -2,11 +2,18 @@
 
 #include "TForm.h"
 #include "TPageControl.h"
+#include "FocusCycle.h"
 #include "Title.h"
 
 #include <commctrl.h>
 
 TApplication *Application = nullptr;
+
+namespace {
+
+const wchar_t *const applicationClass = L"RebusApplication";
+
+} // namespace
 
 TApplication::TApplication(int, char **)
 {
@@ -25,10 +32,18 @@ TApplication::~TApplication()
 
 void TApplication::AppWindow::make()
 {
-    create(win32::ownClass, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-           0, nullptr, win32::wide(m_application.m_title));
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const HICON icon = LoadIconW(instance, L"MAINICON");
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = applicationClass;
+    RegisterClassExW(&windowClass);
+    create(applicationClass, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+           0, nullptr, win32::wide(m_application.m_title));
     SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     // Zero-sized, at the centre of the screen.
@@ -79,28 +94,45 @@ void TApplication::Terminate()
     PostQuitMessage(0);
 }
 
-// Keys that go to the window as a whole: Ctrl+Tab among the pages, the dialog keys (Tab, arrows,
-// Space on buttons) among the controls.
+// Keys that go to the window as a whole: Tab and Shift+Tab through its controls, Ctrl+Tab among
+// the pages, the arrows among a page's controls from a button, Enter on a button pressing it;
+// Enter and Esc in a box press nothing and make no sound.
 bool TApplication::translate(MSG &message)
 {
-    if (!m_mainForm)
+    if (!m_mainForm || message.message != WM_KEYDOWN)
         return false;
     const HWND form = m_mainForm->handle();
-    if (message.hwnd != form && !IsChild(form, message.hwnd))
+    const HWND focus = GetFocus();
+    if (!focus || (focus != form && !IsChild(form, focus)))
         return false;
-    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0) {
-        if (TPageControl::stepFocused(form, GetKeyState(VK_SHIFT) < 0 ? -1 : 1))
-            return true;
+    const bool control = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    wchar_t className[16] = {};
+    GetClassNameW(focus, className, 16);
+    const bool button = lstrcmpiW(className, L"Button") == 0;
+    const bool box = lstrcmpiW(className, L"Edit") == 0;
+    switch (message.wParam) {
+    case VK_TAB:
+        if (control)
+            return TPageControl::stepFocused(form, shift ? -1 : 1);
+        win32::focusByKeyboard(win32::stepFrom(form, focus, shift ? -1 : 1));
+        return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (!button)
+            return false;
+        SetFocus(win32::stepFrom(GetParent(focus), focus,
+                                 message.wParam == VK_LEFT || message.wParam == VK_UP ? -1 : 1));
+        return true;
+    case VK_RETURN:
+        if (button)
+            SendMessageW(focus, BM_CLICK, 0, 0);
+        return button || box;
+    case VK_ESCAPE:
+        return box;
     }
-    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
-        // Enter on a focused button presses it, as Space does.
-        wchar_t className[16];
-        if (GetClassNameW(message.hwnd, className, 16) && lstrcmpiW(className, WC_BUTTONW) == 0) {
-            SendMessageW(message.hwnd, BM_CLICK, 0, 0);
-            return true;
-        }
-    }
-    return IsDialogMessageW(form, &message) != 0;
+    return false;
 }
 
 int TApplication::Run()

@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "FocusCycle.h"
 #include "TApplication.h"
 
 TForm::TForm() : TWinControl(nullptr)
@@ -80,6 +81,20 @@ LRESULT TForm::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
             Application->Terminate();
         else
             ShowWindow(handle(), SW_HIDE);
+        return 0;
+    case WM_ACTIVATE:
+        // The focus goes back where it was; at the first activation, to the first control in
+        // tab order that takes it.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus && IsChild(handle(), focus))
+                m_focus = focus;
+        } else {
+            if (!m_focus || !IsWindow(m_focus) || !IsWindowVisible(m_focus))
+                m_focus = win32::stepFrom(handle(), nullptr, 0);
+            if (m_focus)
+                SetFocus(m_focus);
+        }
         return 0;
     case WM_COMMAND:
         // Enter and Esc in a box reach the window as OK and Cancel: no button is either.

@@ -31,7 +31,6 @@ protected:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    bool m_designedPlace = true; // until shown, Left and Top are the stored ones
-    int m_left = 0, m_top = 0;
+    HWND m_focus = nullptr; // the control that had the focus when the window was last active
     int m_pixelsPerInch = 96, m_textHeight = 13;
 };

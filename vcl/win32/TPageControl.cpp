@@ -1,5 +1,7 @@
 #include "TPageControl.h"
 
+#include "FocusCycle.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -111,11 +113,9 @@ void TPageControl::showPage(int index, bool focusWasOnPage)
     ShowWindow(m_pages[index]->handle(), SW_SHOW);
     if (focusWasOnPage) {
         // The first control of the new page that takes the focus, as Tab would reach it.
-        const HWND first = GetNextDlgTabItem(m_pages[index]->handle(), nullptr, FALSE);
-        if (first && IsChild(m_pages[index]->handle(), first)) {
-            SetFocus(first);
-            SendMessageW(first, EM_SETSEL, 0, -1);
-        }
+        const std::vector<HWND> stops = win32::tabStops(m_pages[index]->handle());
+        if (!stops.empty())
+            win32::focusByKeyboard(stops.front());
     }
 }
 

@@ -12,7 +12,8 @@ const wchar_t *objectProperty = L"RebusObject";
 void registerOwnClass()
 {
     static const bool registered = [] {
-        WNDCLASSEXW windowClass{sizeof windowClass};
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
         windowClass.style = CS_DBLCLKS;
         windowClass.lpfnWndProc = DefWindowProcW; // replaced per window by ownProcedure
         windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -58,7 +59,12 @@ void Window::create(const wchar_t *className, DWORD style, DWORD exStyle, HWND p
                                CW_USEDEFAULT, 0, 0, parent, nullptr, GetModuleHandleW(nullptr),
                                nullptr);
     SetPropW(m_handle, objectProperty, this);
-    if (className == ownClass) {
+    WNDCLASSEXW known{};
+    known.cbSize = sizeof known;
+    const bool own = className == ownClass
+                     || (GetClassInfoExW(GetModuleHandleW(nullptr), className, &known)
+                         && known.lpfnWndProc == DefWindowProcW);
+    if (own) {
         SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ownProcedure));
     } else {
         SetWindowSubclass(m_handle, subclassProcedure, 0, 0);

@@ -28,7 +28,8 @@ public:
     static Window *fromHandle(HWND handle);
 
 protected:
-    // A window of our own class, or a system control of `className` subclassed.
+    // A window of our own class (`ownClass`, or another whose procedure is DefWindowProcW), or a
+    // system control of `className`, subclassed.
     void create(const wchar_t *className, DWORD style, DWORD exStyle, HWND parent,
                 std::wstring_view text = {});
 

@@ -2,9 +2,9 @@
 
 namespace assets {
 
-QString puzzlePicture(int number)
+QString picturePath(const QString &name)
 {
-    return QStringLiteral(":/pictures/puzzle%1.bmp").arg(number);
+    return pictureFolder + QLatin1Char('/') + name + QStringLiteral(".bmp");
 }
 
 } // namespace assets

@@ -9,7 +9,9 @@ inline const QString backgroundPicture = QStringLiteral(":/pictures/background.b
 inline const QString closePicture = QStringLiteral(":/pictures/close.bmp");
 inline const QString applicationIcon = QStringLiteral(":/icons/MAINICON");
 
-// Puzzle picture 1 to 6.
-QString puzzlePicture(int number);
+// The folder of the pictures in the resources, and the path of the picture of a name
+// ("background", "puzzle1"), as the form description names it.
+inline const QString pictureFolder = QStringLiteral(":/pictures");
+QString picturePath(const QString &name);
 
 } // namespace assets

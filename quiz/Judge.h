@@ -20,8 +20,9 @@ constexpr Score addOne(Score score)
     return static_cast<Score>(static_cast<std::uint32_t>(score) + 1u);
 }
 
-// Judges `answer` for the puzzle `number` (1 to 6), updates `score` by that puzzle's rule and
-// returns the verdict text. The answer must equal the expected one code unit for code unit.
+// Judges `answer` for the puzzle `number` (1 to puzzleCount), updates `score` by that puzzle's
+// rule and returns the verdict text. The answer must equal the expected one code unit for code
+// unit.
 std::u16string_view judge(Score &score, int number, std::u16string_view answer);
 
 // "Всего:" followed by the score in plain signed decimal.

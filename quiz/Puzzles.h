@@ -1,4 +1,4 @@
-// The fixed set of six rebus puzzles, in page order.
+// The fixed set of rebus puzzles, in page order, as PuzzleTable.h lists them.
 #pragma once
 
 #include <array>
@@ -13,24 +13,23 @@ enum class WrongAnswer {
 };
 
 struct Puzzle {
-    int number;                 // 1 to 6, also the page number
+    int number;                  // 1, 2, ..., also the page number
     std::u16string_view caption; // the page button's caption
     std::u16string_view answer;  // the one accepted answer, compared exactly
     WrongAnswer onWrong;
 };
 
-inline constexpr int puzzleCount = 6;
+// The rows of PuzzleTable.h.
+inline constexpr auto puzzles = std::to_array<Puzzle>({
+#define REBUS_PUZZLE(number, caption, answer, wrong, picture, width, height, ppmX, ppmY) \
+    {number, caption, answer, WrongAnswer::wrong},
+#include "PuzzleTable.h"
+#undef REBUS_PUZZLE
+});
 
-inline constexpr std::array<Puzzle, puzzleCount> puzzles{{
-    {1, u"Ребус1", u"таблица", WrongAnswer::ResetScore},
-    {2, u"Ребус2", u"копирование", WrongAnswer::KeepScore},
-    {3, u"Ребус3", u"исполнитель", WrongAnswer::KeepScore},
-    {4, u"Ребус4", u"монитор", WrongAnswer::KeepScore},
-    {5, u"Ребус5", u"информация", WrongAnswer::KeepScore},
-    {6, u"Ребус6", u"дисковод", WrongAnswer::KeepScore},
-}};
+inline constexpr int puzzleCount = int(puzzles.size());
 
-// The puzzle with the given number; throws std::out_of_range outside 1 to 6.
+// The puzzle with the given number; throws std::out_of_range outside 1 to puzzleCount.
 const Puzzle &puzzle(int number);
 
 } // namespace quiz

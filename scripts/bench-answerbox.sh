@@ -4,7 +4,7 @@
 # build of the program as the argument to measure it with the same tool.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build_tree
 program=${1:-"$BUILD_DIR/rebus"}
 PROBE="$BUILD_DIR/bench/answerbox_probe" \

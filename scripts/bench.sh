@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build_tree
 
 if [ -n "$windows" ]; then

@@ -4,6 +4,6 @@
 # the build machine's own tools on the way. Extra arguments go to the first configuration.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+ensure_packages "${PROGRAM_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 build_windows "$@"
 echo "Built $WINDOWS_BUILD_DIR/rebus.exe and $(ls "$WINDOWS_BUILD_DIR"/rebus-*-windows-x64.zip)"

@@ -6,12 +6,11 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-"$ROOT/build"}
 
-# What building and running the program needs.
-BUILD_PACKAGES=(
+# What building and running the program needs: the compiler and its tools, Qt (the SVG module
+# draws the pictures at build time), xcb and fontconfig, and the fonts it draws with.
+PROGRAM_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev qt6-qpa-plugins libxcb1-dev
-    libx11-dev libxtst-dev libfontconfig-dev
-    libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-res0-dev
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxcb1-dev libfontconfig-dev
     fonts-urw-base35 fonts-dejavu-core
 )
 # What cross-building the Windows program needs beyond that (its pictures are drawn with the
@@ -21,10 +20,12 @@ WINDOWS_PACKAGES=(
     wine wine64 icoutils
 )
 WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-"$ROOT/build-windows"}
-# What the tests need beyond that: an X server, a window manager and the tools that drive them;
-# a private D-Bus session with the accessibility bus, and a client of it; a headless Wayland
-# compositor, Qt's Wayland platform and what our input client is built from.
+# What the tests and the benchmarks need beyond that: the libraries they are built with; an X
+# server, a window manager and the tools that drive them; a private D-Bus session with the
+# accessibility bus, and a client of it; a headless Wayland compositor, Qt's Wayland platform and
+# what our input client is built from.
 TEST_PACKAGES=(
+    libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-res0-dev libx11-dev libxtst-dev
     xvfb xauth openbox xdotool x11-utils imagemagick
     sway grim jq qt6-wayland libwayland-dev libxkbcommon-dev
     desktop-file-utils appstream dpkg-dev fakeroot file lintian valgrind xclip
@@ -51,11 +52,28 @@ ensure_packages() {
     fi
 }
 
-# build_tree [CMAKE_ARGS...] : configures $BUILD_DIR once and builds it.
-build_tree() {
-    if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
+# configure_tree [-DNAME=VALUE...]: configures $BUILD_DIR the first time, and again whenever one
+# of the settings given differs from the one in its cache.
+configure_tree() {
+    local cache="$BUILD_DIR/CMakeCache.txt" setting name
+    if [ -f "$cache" ]; then
+        for setting in "$@"; do
+            name=${setting#-D}
+            name=${name%%=*}
+            grep -qx "$name:[A-Z]*=${setting#*=}" "$cache" || {
+                cmake -S "$ROOT" -B "$BUILD_DIR" "$@"
+                return
+            }
+        done
+        return 0
     fi
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
+}
+
+# build_tree [-DNAME=VALUE...]: configures $BUILD_DIR with the tests and the benchmarks, and
+# builds it all.
+build_tree() {
+    configure_tree -DBUILD_TESTING=ON "$@"
     cmake --build "$BUILD_DIR"
 }
 
@@ -66,4 +84,11 @@ build_windows() {
             -DCMAKE_TOOLCHAIN_FILE="$ROOT/windows/mingw-w64-x86_64.cmake" "$@"
     fi
     cmake --build "$WINDOWS_BUILD_DIR"
+}
+
+# build_program: builds the program alone; a tree configured the first time here leaves out the
+# tests and the benchmarks and needs none of their libraries.
+build_program() {
+    [ -f "$BUILD_DIR/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DBUILD_TESTING=OFF
+    cmake --build "$BUILD_DIR" --target rebus
 }

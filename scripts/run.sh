@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the quiz if needed and starts it.
+# Builds the quiz if needed, the program alone (no tests, no benchmarks), and starts it.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -7,6 +7,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-ensure_packages "${BUILD_PACKAGES[@]}"
-build_tree
+ensure_packages "${PROGRAM_PACKAGES[@]}"
+build_program
 exec "$BUILD_DIR/rebus"

@@ -6,8 +6,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 if [ -z "${E2E_WORK:-}" ]; then
     # Outside: build, then run this script again inside a fresh X server.
-    ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils imagemagick
-    build_tree
+    ensure_packages "${PROGRAM_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils imagemagick
+    build_program
     out=$(realpath -m "${1:-$ROOT/docs/screenshot.png}")
     mkdir -p "$(dirname "$out")"
     exec "$ROOT/tests/e2e/with-xserver.sh" "${BASH_SOURCE[0]}" "$BUILD_DIR/rebus" "$out"

@@ -1,18 +1,13 @@
 #include "Unit1.h"
 
+#include <cstdint>
+
 TForm1 *Form1 = nullptr;
 
 // The drag of the window by its background picture.
 bool Dragging = false;
 int DragOriginX = 0;
 int DragOriginY = 0;
-
-TForm1::TForm1(QWidget *Owner)
-    : TForm(Owner)
-{
-    setupUi(this);
-    Loaded();
-}
 
 void TForm1::Image1MouseDown(TObject *, TMouseButton, TShiftState, int X, int Y)
 {
@@ -27,9 +22,9 @@ void TForm1::Image1MouseMove(TObject *, TShiftState, int X, int Y)
 {
     if (!Dragging)
         return;
-    const auto wrap = [](qint64 value) { return int(quint32(quint64(value))); };
-    setLeft(wrap(qint64(Left()) + (qint64(X) - DragOriginX)));
-    setTop(wrap(qint64(Top()) + (qint64(Y) - DragOriginY)));
+    const auto wrap = [](std::int64_t value) { return int(std::uint32_t(value)); };
+    SetLeft(wrap(std::int64_t(Left()) + (std::int64_t(X) - DragOriginX)));
+    SetTop(wrap(std::int64_t(Top()) + (std::int64_t(Y) - DragOriginY)));
 }
 
 void TForm1::Image1MouseUp(TObject *, TMouseButton, TShiftState, int, int)

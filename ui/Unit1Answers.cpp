@@ -1,52 +1,58 @@
 // The handlers of the answer buttons and the result button, over the quiz logic.
 #include "Unit1.h"
 
-#include "QuizWindow.h"
+#include "AnswerWindow.h"
 #include "TMessageBox.h"
 
-#include <array>
+#include <stdexcept>
+#include <string>
 
 quiz::Score Score = 0;
 
 namespace {
 
-QString toQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
-// What the quiz sees of the main form: the answer boxes, the verdict labels, the message box.
-class FormQuizWindow final : public quiz::QuizWindow
+// What the quiz sees of the main form: the answer box and the verdict label of each page,
+// found by their names (Edit1, Label1...), and the message box.
+class FormAnswerWindow final : public quiz::AnswerWindow
 {
 public:
-    explicit FormQuizWindow(const TForm1 &form)
-        : m_edits{form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6},
-          m_labels{form.Label1, form.Label2, form.Label3, form.Label4, form.Label5, form.Label6}
+    explicit FormAnswerWindow(const TForm1 &form)
+        : m_form(form)
     {
     }
 
     std::u16string answerText(int number) const override
     {
-        const QString text = m_edits.at(number - 1)->text();
-        return std::u16string(reinterpret_cast<const char16_t *>(text.utf16()),
-                              std::size_t(text.size()));
+        return control<TEdit>(u"Edit", number).Text();
     }
 
     void setVerdict(int number, std::u16string_view verdict) override
     {
-        m_labels.at(number - 1)->setCaption(toQString(verdict));
+        control<TLabel>(u"Label", number).SetCaption(String(verdict));
     }
 
-    void showMessage(std::u16string_view text) override { ShowMessage(toQString(text)); }
+    void showMessage(std::u16string_view text) override { ShowMessage(String(text)); }
 
 private:
-    std::array<TEdit *, 6> m_edits;
-    std::array<TLabel *, 6> m_labels;
+    template <class Control>
+    Control &control(const char16_t *kind, int number) const
+    {
+        String name = kind;
+        for (const char digit : std::to_string(number))
+            name += char16_t(digit);
+        auto *found = dynamic_cast<Control *>(m_form.FindComponent(name));
+        if (!found)
+            throw std::out_of_range("the main form has no control for puzzle " +
+                                    std::to_string(number));
+        return *found;
+    }
+
+    const TForm1 &m_form;
 };
 
 void answer(const TForm1 &form, int number)
 {
-    FormQuizWindow window(form);
+    FormAnswerWindow window(form);
     quiz::checkAnswer(window, Score, number);
 }
 
@@ -61,6 +67,6 @@ void TForm1::BitBtn6Click(TObject *) { answer(*this, 6); }
 
 void TForm1::Button1Click(TObject *)
 {
-    FormQuizWindow window(*this);
+    FormAnswerWindow window(*this);
     quiz::showResult(window, Score);
 }

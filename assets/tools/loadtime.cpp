@@ -3,6 +3,7 @@
 //   rebus-load-time [ROUNDS]
 #include "Pictures.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,11 +20,12 @@
 
 namespace {
 
+// Every BMP picture in the resources, the puzzles' whatever their number.
 QStringList allPictures()
 {
-    QStringList paths{assets::backgroundPicture, assets::closePicture};
-    for (int n = 1; n <= 6; ++n)
-        paths << assets::puzzlePicture(n);
+    QStringList paths;
+    for (const QString &name : QDir(assets::pictureFolder).entryList({QStringLiteral("*.bmp")}))
+        paths << assets::pictureFolder + QLatin1Char('/') + name;
     return paths;
 }
 

@@ -198,17 +198,28 @@ drag() {
 # 296 of the page), on the screen, with the window at the screen's origin as it opens.
 verdict_band=400x31+370+381
 
-# navy_box SHOT GEOMETRY: the bounding box ("WxH+X+Y") of the navy pixels in a part of a
-# screenshot; 0x0 when there are none.
-navy_box() {
-    convert "$E2E_WORK/$1.png" -crop "$2" +repage -fill white -fuzz 25% +opaque 'rgb(0,0,128)' \
+# load_verdict_colour: sets VERDICT_COLOUR to the colour of the verdict labels' text, as
+# "rgb(R,G,B)", as the form description gives it (E2E_FORM, read by the form's generator
+# E2E_FORMGEN), so that a verdict is found by its pixels of the colour that the window draws.
+load_verdict_colour() {
+    [ -z "${VERDICT_COLOUR:-}" ] || return 0
+    VERDICT_COLOUR=$("${E2E_FORMGEN:?names the form generator}" --query \
+                     "${E2E_FORM:?names the form description}" Label1 Font.Color) ||
+        fail "no verdict colour in $E2E_FORM"
+}
+
+# verdict_box SHOT GEOMETRY: the bounding box ("WxH+X+Y") of the pixels of the verdict's colour
+# in a part of a screenshot; 0x0 when there are none.
+verdict_box() {
+    convert "$E2E_WORK/$1.png" -crop "$2" +repage -fill white -fuzz 25% +opaque "$VERDICT_COLOUR" \
         -format '%@' info: 2>/dev/null
 }
 
-# shows_verdict SHOT GEOMETRY: whether a part of a screenshot shows a verdict, navy letters; sets
-# verdict to their box.
+# shows_verdict SHOT GEOMETRY: whether a part of a screenshot shows a verdict, letters in the
+# verdict's colour; sets verdict to their box.
 shows_verdict() {
-    verdict=$(navy_box "$1" "$2")
+    load_verdict_colour
+    verdict=$(verdict_box "$1" "$2")
     case "$verdict" in 0x0*) return 1 ;; esac
 }
 

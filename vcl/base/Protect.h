@@ -1,0 +1,29 @@
+// Running an event handler: an exception that escapes it is shown, and the program goes on.
+// Controls call their handlers through Protect(), so that no exception passes through Qt's own
+// frames. How the failure is shown is the application's to say, with showFailuresWith(); until
+// it says, the message goes to the standard error stream.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// Shows the message of an exception that escaped a handler; an empty one stands for an
+// exception that carries no message.
+void showEscaped(const QString &message);
+
+using FailureDisplay = void (*)(const QString &text);
+// The display of escaped failures; nullptr gives the standard error stream back.
+void showFailuresWith(FailureDisplay display);
+
+template <class Handler>
+void Protect(Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        showEscaped(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        showEscaped({});
+    }
+}

@@ -1,0 +1,132 @@
+// A single-line answer box: sunken border, no limit on the length of its text, and the whole
+// text selected whenever the focus arrives by keyboard (a click only places the caret).
+// The selection shows only while the box has the focus, also when the window loses it for a while.
+// Enter and Esc are swallowed here, so they press nothing anywhere else. Its height is one line of
+// its font plus 8 pixels, whatever geometry it is given; its width and place stay as set.
+//
+// The editing itself is LineEditor's, over the whole text. The box lays out only the slice of the
+// text around what shows (TextView), so that typing, caret moves and the caret's blinking cost
+// the same in a text of a million characters as in a short one.
+#pragma once
+
+#include <QBasicTimer>
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+#include "LineEditor.h"
+#include "TControl.h"
+
+class QMenu;
+class QMimeData;
+class TextView;
+
+class TEdit : public TControl<QWidget, QPalette::Text>
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText USER true)
+
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+    ~TEdit() override;
+
+    // The whole text, exactly as typed or pasted.
+    String Text() const { return fromQString(m_editor.text()); }
+    QString text() const { return m_editor.text(); }
+    void setText(const QString &text);
+    // Puts `text` in place of the selection, as typing or pasting would.
+    void insert(const QString &text);
+    void clear();
+
+    int cursorPosition() const { return int(m_editor.cursor()); }
+    void setCursorPosition(int position) { m_editor.moveCursor(position); }
+    bool hasSelectedText() const { return m_editor.hasSelection(); }
+    QString selectedText() const { return m_editor.selectedText(); }
+    // -1 when nothing is selected.
+    int selectionStart() const;
+    int selectionLength() const;
+    void setSelection(int start, int length) { m_editor.setSelection(start, start + length); }
+    void selectAll() { m_editor.selectAll(); }
+    void deselect() { m_editor.deselect(); }
+    void home(bool select) { m_editor.home(select); }
+    void end(bool select) { m_editor.end(select); }
+
+    void undo();
+    void redo();
+    void cut();
+    void copy() const;
+    void paste();
+
+    // The editing logic, for the accessibility interface.
+    LineEditor &editor() { return m_editor; }
+    const LineEditor &editor() const { return m_editor; }
+    // Where the text at `position` shows, in the box's coordinates; empty when it is scrolled
+    // out of sight.
+    QRect characterRect(qsizetype position) const;
+    // The text position nearest to `point` (in the box's coordinates).
+    qsizetype positionAt(const QPoint &point) const;
+    // Scrolls so that `position` shows.
+    void scrollTo(qsizetype position);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    // Keys that the box acts on itself; the rest go on to the page and the form.
+    void textChanged(const LineEditor::Change &change);
+    void cursorChanged();
+    // Offers the selection as the X11 primary selection, read only when someone asks.
+    void offerPrimarySelection();
+    QRect textArea() const;
+    // The top-left of the text's line: its left edge and the top of the centred line.
+    QPointF textOrigin() const;
+    QRect caretRect() const;
+    // The laid-out slice, brought up to date with the caret first.
+    const TextView &view() const;
+    int autoHeight() const;
+    // The height always follows the font, whatever geometry someone sets from outside.
+    void fitHeight();
+    void restartBlinking();
+    void stopBlinking();
+    bool showsSelection() const;
+    QMenu *createContextMenu();
+
+    LineEditor m_editor;
+    std::unique_ptr<TextView> m_view;
+    mutable bool m_viewDirty = true;
+    QBasicTimer m_blink;
+    QBasicTimer m_tripleClick;
+    QPoint m_tripleClickAt;
+    bool m_caretOn = false;
+    bool m_dragging = false;
+    // The selection put away while the window is inactive: anchor and caret, or -1.
+    qsizetype m_keptAnchor = -1;
+    qsizetype m_keptCursor = 0;
+    // The input method's text being composed, shown at the caret but not yet part of the text.
+    QString m_preedit;
+    int m_preeditCursor = 0;
+    QPointer<QMimeData> m_primary;
+    // The caret and selection last announced to accessibility clients.
+    qsizetype m_reportedCursor = 0;
+    qsizetype m_reportedStart = 0;
+    qsizetype m_reportedEnd = 0;
+};

@@ -1,0 +1,164 @@
+#include "TApplication.h"
+
+#include "AccessibleFactory.h"
+#include "ClassicLook.h"
+#include "DisplayConnection.h"
+#include "FontFitting.h"
+#include "FontWarmUp.h"
+#include "MouseRouting.h"
+#include "OnWayland.h"
+#include "Program.h"
+#include "Protect.h"
+#include "QuitSignals.h"
+#include "ScreenDensity.h"
+#include "TForm.h"
+#include "TIcon.h"
+#include "TMessageBox.h"
+
+#include <cstdio>
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+TApplication *Application = nullptr;
+
+namespace {
+
+const QString iconResource = QStringLiteral(":/icons/MAINICON");
+
+// The command line Qt is given: the program's name alone. Qt keeps both for the application
+// object's whole life.
+int qtArgc = 0;
+char *qtArgv[] = {nullptr, nullptr};
+
+} // namespace
+
+int &TApplication::beforeCreation(int &argc, char **argv)
+{
+    FontWarmUp::begin();
+    ScreenDensity::useOwnScalingOnly();
+    qtArgv[0] = argc > 0 ? argv[0] : nullptr;
+    qtArgc = qtArgv[0] ? 1 : 0;
+    DisplayConnection::begin(qtArgv[0]);
+    return qtArgc;
+}
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(beforeCreation(argc, argv), qtArgv)
+{
+    DisplayConnection::end();
+    ScreenDensity::boundQtSizes(*this);
+    m_title = Program::titleFromFileName(applicationFilePath());
+    Program::setTitle(m_title);
+    setDesktopFileName(QStringLiteral("rebus"));
+    ClassicLook::apply(*this);
+    FontWarmUp::configurationRead();
+    AccessibleFactory::install();
+    FontWarmUp::fillDatabase();
+    Application = this;
+    showFailuresWith(&showFailure);
+    m_quitSignals = std::make_unique<QuitSignals>([] {
+        if (TForm *form = MainForm())
+            form->Close();
+        else
+            quit();
+    });
+}
+
+TApplication::~TApplication()
+{
+    releaseOwned();
+    FontFitting::release();
+    FontWarmUp::finish();
+    if (Application == this) {
+        Application = nullptr;
+        showFailuresWith(nullptr);
+        Program::setTitle({});
+    }
+}
+
+void TApplication::releaseOwned()
+{
+    m_quitSignals.reset();
+    // The last made goes first; a form deleted earlier by someone else is skipped.
+    while (!m_forms.isEmpty())
+        delete m_forms.takeLast().data();
+}
+
+TForm *TApplication::MainForm()
+{
+    return Application ? Application->m_mainForm : nullptr;
+}
+
+void TApplication::formCreated(TForm *form)
+{
+    m_forms.append(form);
+    if (m_mainForm)
+        return;
+    m_mainForm = form;
+    Program::setMainWindow(form);
+    // The main window stands for the program on the taskbar: the program's title, not the
+    // form's caption.
+    form->setWindowTitle(m_title);
+}
+
+void TApplication::Initialize()
+{
+    FontFitting::hold();
+}
+
+int TApplication::Run()
+{
+    if (m_mainForm) {
+        setWindowIcon(TIcon::load(iconResource));
+        m_mainForm->show();
+    }
+    // The window is on its way to the screen: the window manager frames it while the controls
+    // measure their text.
+    FontFitting::release();
+    if (!m_mainForm)
+        return 0;
+    const int code = exec();
+    if (onWayland()) {
+        releaseOwned();
+        endWithoutTeardown(code);
+    }
+    return code;
+}
+
+// Qt 6.4's Wayland platform can hang for good while the application object takes its connection
+// down: one of its event threads may be left waiting in a read that no other thread finishes.
+// Nothing of the program's needs that teardown (it keeps no files, settings or other state), so
+// under Wayland the process ends here, once the forms are gone, with the exit code it would have
+// had.
+void TApplication::endWithoutTeardown(int code)
+{
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check would otherwise run at exit, which this skips.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(code);
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    TMessageBox::Execute(message, TMessageBox::Error);
+}
+
+// Shown while the application object exists, which alone installs this.
+void TApplication::showFailure(const QString &text)
+{
+    Application->ShowException(text);
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    // A control's capture of the mouse holds, whatever Qt's own grab says.
+    if (QObject *captor = MouseRouting::receiverFor(receiver, event))
+        receiver = captor;
+    bool result = false;
+    Protect([&] { result = QApplication::notify(receiver, event); });
+    return result;
+}

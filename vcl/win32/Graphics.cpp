@@ -5,9 +5,10 @@ namespace win32 {
 HFONT makeFont(const TFont &font)
 {
     const std::wstring face(font.Name.begin(), font.Name.end());
-    return CreateFontW(font.Height, 0, 0, 0, font.Style & fsBold ? FW_BOLD : FW_NORMAL,
-                       (font.Style & fsItalic) != 0, (font.Style & fsUnderline) != 0,
-                       (font.Style & fsStrikeOut) != 0, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+    const TFontStyles style = font.Style.value_or(0);
+    return CreateFontW(font.Height, 0, 0, 0, style & fsBold ? FW_BOLD : FW_NORMAL,
+                       (style & fsItalic) != 0, (style & fsUnderline) != 0,
+                       (style & fsStrikeOut) != 0, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                        face.c_str());
 }

@@ -3,8 +3,9 @@
 
 #include <windows.h>
 
+#include "String.h"
+
 #include <optional>
-#include <string>
 
 struct TRgb {
     int red = 0, green = 0, blue = 0;
@@ -14,10 +15,10 @@ enum TFontStyle { fsBold = 0x01, fsItalic = 0x02, fsUnderline = 0x04, fsStrikeOu
 using TFontStyles = int;
 
 struct TFont {
-    std::u16string Name;
-    int Height = 0; // negative: the characters' height in pixels
-    std::optional<TRgb> Color;
-    TFontStyles Style = 0;
+    String Name;               // the face
+    int Height = 0;            // negative: the characters' height in pixels
+    std::optional<TRgb> Color; // of the text; none: the system's
+    std::optional<TFontStyles> Style;
 };
 
 namespace win32 {

@@ -1,8 +1,5 @@
-// The buttons. TButton is the system's push button, its caption in the face, size and style of
-// its font and in the system's button-text colour. TBitBtn is drawn here in the classic raised
-// look, its caption centred in its font's colour: a frame in the window-frame colour and a
-// dotted focus rectangle 4 pixels inside while focused; held down, a flat face with a shadow
-// border and the caption one pixel right and down. A double click counts as two clicks.
+// The system's push button, its caption in the face, size and style of its font and in the
+// system's button-text colour. A double click counts as two clicks.
 #pragma once
 
 #include "TWinControl.h"
@@ -14,7 +11,7 @@ public:
     explicit TButton(TWinControl *parent);
 
     const std::u16string &Caption() const { return m_caption; }
-    void SetCaption(std::u16string_view caption);
+    void SetCaption(const String &caption);
 
     TNotifyEvent OnClick;
 
@@ -23,15 +20,4 @@ protected:
     LRESULT notified(UINT message, WPARAM wParam, LPARAM lParam, bool &handled) override;
 
     std::u16string m_caption;
-};
-
-class TBitBtn : public TButton {
-public:
-    explicit TBitBtn(TWinControl *parent);
-
-protected:
-    LRESULT notified(UINT message, WPARAM wParam, LPARAM lParam, bool &handled) override;
-
-private:
-    void draw(const DRAWITEMSTRUCT &item) const;
 };

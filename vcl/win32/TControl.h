@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "String.h"
 
 #include <windows.h>
 
@@ -14,11 +15,11 @@ class TWinControl;
 
 class TControl : public TObject {
 public:
-    const std::u16string &Name() const { return m_name; }
-    void SetName(std::u16string_view name) { m_name = name; }
+    const String &Name() const { return m_name; }
+    void SetName(const String &name) { m_name = name; }
 
 private:
-    std::u16string m_name;
+    String m_name;
 };
 
 // A control drawn by its parent window.

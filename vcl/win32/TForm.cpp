@@ -35,7 +35,7 @@ void TForm::SetBorderStyle(TBorderStyle style)
     SetWindowLongPtrW(handle(), GWL_STYLE, bits);
 }
 
-void TForm::SetCaption(std::u16string_view caption)
+void TForm::SetCaption(const String &caption)
 {
     SetWindowTextW(handle(), win32::wide(caption).c_str());
 }

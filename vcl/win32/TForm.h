@@ -17,12 +17,17 @@ public:
     void SetLeft(int left);
     void SetTop(int top);
     void SetBorderStyle(TBorderStyle style);
-    void SetCaption(std::u16string_view caption);
+    void SetCaption(const String &caption);
     void SetClientWidth(int width);
     void SetClientHeight(int height);
     void SetColor(TColor color);
     void SetPixelsPerInch(int pixelsPerInch) { m_pixelsPerInch = pixelsPerInch; }
     void SetTextHeight(int textHeight) { m_textHeight = textHeight; }
+
+    // Runs once the form description has been read.
+    void Loaded() {}
+    // The control of that name on the form, at any depth; nullptr when there is none.
+    TObject *FindComponent(const String &name) const { return findOwned(name); }
 
     void Close();
     void Show();

@@ -80,6 +80,19 @@ void TWinControl::fontChanged()
         SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle()), TRUE);
 }
 
+TControl *TWinControl::findOwned(const String &name) const
+{
+    for (TControl *control : m_owned) {
+        if (control->Name() == name)
+            return control;
+        if (const auto *window = dynamic_cast<const TWinControl *>(control)) {
+            if (TControl *found = window->findOwned(name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 void TWinControl::addGraphic(TGraphicControl *control) { m_graphics.push_back(control); }
 
 void TWinControl::removeGraphic(TGraphicControl *control)

@@ -32,6 +32,9 @@ public:
     const TFont &font() const;
     HFONT fontHandle() const;
 
+    // The control of that name placed on this one, at any depth; nullptr when there is none.
+    TControl *findOwned(const String &name) const;
+
     void addGraphic(TGraphicControl *control);
     void removeGraphic(TGraphicControl *control);
 

@@ -1,4 +1,4 @@
-#include "MessageBox.h"
+#include "TMessageBox.h"
 
 #include "Protect.h"
 #include "Title.h"
@@ -73,7 +73,7 @@ void showFailure(const char *what)
 
 } // namespace win32
 
-void ShowMessage(std::u16string_view text)
+void ShowMessage(const String &text)
 {
     win32::showMessage(text);
 }

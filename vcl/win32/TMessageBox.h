@@ -2,7 +2,7 @@
 // the program's windows and centred on the screen.
 #pragma once
 
-#include <string_view>
+#include "String.h"
 
 namespace win32 {
 
@@ -10,4 +10,4 @@ void showMessage(std::u16string_view text, unsigned iconFlags = 0);
 
 } // namespace win32
 
-void ShowMessage(std::u16string_view text);
+void ShowMessage(const String &text);

@@ -17,8 +17,8 @@ using TFontStyles = int;
 struct TFont {
     String Name;               // the face
     int Height = 0;            // negative: the characters' height in pixels
-    std::optional<TRgb> Color; // of the text; none: the system's
-    std::optional<TFontStyles> Style;
+    std::optional<TRgb> Color{}; // of the text; none: the system's
+    std::optional<TFontStyles> Style{};
 };
 
 namespace win32 {

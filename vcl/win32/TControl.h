@@ -18,6 +18,9 @@ public:
     const String &Name() const { return m_name; }
     void SetName(const String &name) { m_name = name; }
 
+    // Layout scaling: the control's edges, and its own font's height, by m / d.
+    virtual void scaleBy(int m, int d) = 0;
+
 private:
     String m_name;
 };
@@ -36,6 +39,8 @@ public:
     const RECT &bounds() const { return m_bounds; }
 
     TWinControl *parent() const { return m_parent; }
+
+    void scaleBy(int m, int d) override;
 
     // Drawing, with the origin at the control's top-left corner and clipped to it.
     virtual void paint(HDC dc) = 0;

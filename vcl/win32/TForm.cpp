@@ -62,6 +62,37 @@ void TForm::SetColor(TColor color)
                      reinterpret_cast<LONG_PTR>(GetSysColorBrush(color == clBtnFace ? COLOR_BTNFACE : COLOR_WINDOW)));
 }
 
+void TForm::Loaded()
+{
+    const HDC screen = GetDC(nullptr);
+    const int ppi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    if (ppi <= 0 || ppi == m_pixelsPerInch)
+        return;
+    TFont scaledFont = font();
+    scaledFont.Height = MulDiv(scaledFont.Height, ppi, m_pixelsPerInch);
+    SetFont(scaledFont);
+    const HDC dc = GetDC(handle());
+    const HGDIOBJ old = SelectObject(dc, fontHandle());
+    SIZE zero{};
+    GetTextExtentPoint32W(dc, L"0", 1, &zero);
+    SelectObject(dc, old);
+    ReleaseDC(handle(), dc);
+    if (zero.cy > 0 && zero.cy != m_textHeight)
+        ScaleBy(zero.cy, m_textHeight);
+}
+
+void TForm::ScaleBy(int m, int d)
+{
+    if (m == d || d == 0)
+        return;
+    RECT client;
+    GetClientRect(handle(), &client);
+    scaleChildren(m, d);
+    SetClientWidth(MulDiv(client.right, m, d));
+    SetClientHeight(MulDiv(client.bottom, m, d));
+}
+
 void TForm::Show()
 {
     ShowWindow(handle(), SW_SHOW);

@@ -24,8 +24,12 @@ public:
     void SetPixelsPerInch(int pixelsPerInch) { m_pixelsPerInch = pixelsPerInch; }
     void SetTextHeight(int textHeight) { m_textHeight = textHeight; }
 
-    // Runs once the form description has been read.
-    void Loaded() {}
+    // Runs once the form description has been read: on a screen of another density than the
+    // stored one, the window's font is taken to that density, and if the height of "0" in it
+    // differs from the stored one, the whole layout is scaled by the two.
+    void Loaded();
+    void ScaleBy(int m, int d);
+    static int MulDiv(int n, int m, int d) { return ::MulDiv(n, m, d); }
     // The control of that name on the form, at any depth; nullptr when there is none.
     TObject *FindComponent(const String &name) const { return findOwned(name); }
 

@@ -47,3 +47,13 @@ void TLabel::paint(HDC dc)
     const std::wstring text(m_caption.begin(), m_caption.end());
     TextOutW(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
 }
+
+void TLabel::scaleBy(int m, int d)
+{
+    TGraphicControl::scaleBy(m, d);
+    if (m_fontHandle) {
+        TFont font = m_font;
+        font.Height = MulDiv(font.Height, m, d);
+        SetFont(font);
+    }
+}

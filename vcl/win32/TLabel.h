@@ -17,6 +17,7 @@ public:
     void SetFont(const TFont &font);
 
     void paint(HDC dc) override;
+    void scaleBy(int m, int d) override;
 
 private:
     void fit();

@@ -16,6 +16,8 @@ public:
 
     void SetCaption(std::u16string_view caption);
     TPageControl *pageControl() const { return m_pageControl; }
+    // A page is placed by its page control: only what it holds is scaled.
+    void scaleBy(int m, int d) override { scaleChildren(m, d); }
 
 private:
     TPageControl *m_pageControl;

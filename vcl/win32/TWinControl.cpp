@@ -80,6 +80,34 @@ void TWinControl::fontChanged()
         SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle()), TRUE);
 }
 
+namespace {
+
+RECT scaled(int left, int top, int width, int height, int m, int d)
+{
+    const int newLeft = MulDiv(left, m, d), newTop = MulDiv(top, m, d);
+    return {newLeft, newTop, MulDiv(left + width, m, d) - newLeft, MulDiv(top + height, m, d) - newTop};
+}
+
+} // namespace
+
+void TWinControl::scaleChildren(int m, int d)
+{
+    for (TControl *control : m_owned)
+        control->scaleBy(m, d);
+}
+
+void TWinControl::scaleBy(int m, int d)
+{
+    scaleChildren(m, d);
+    const RECT r = scaled(Left(), Top(), Width(), Height(), m, d);
+    SetBounds(r.left, r.top, r.right, r.bottom);
+    if (m_font) {
+        TFont font = *m_font;
+        font.Height = MulDiv(font.Height, m, d);
+        SetFont(font);
+    }
+}
+
 TControl *TWinControl::findOwned(const String &name) const
 {
     for (TControl *control : m_owned) {
@@ -220,6 +248,12 @@ void TGraphicControl::SetBounds(int left, int top, int width, int height)
     invalidate();
     m_bounds = {left, top, left + width, top + height};
     invalidate();
+}
+
+void TGraphicControl::scaleBy(int m, int d)
+{
+    const RECT r = scaled(Left(), Top(), Width(), Height(), m, d);
+    SetBounds(r.left, r.top, r.right, r.bottom);
 }
 
 void TGraphicControl::invalidate() const

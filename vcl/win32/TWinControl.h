@@ -32,6 +32,10 @@ public:
     const TFont &font() const;
     HFONT fontHandle() const;
 
+    void scaleBy(int m, int d) override;
+    // The controls placed on this one, scaled; the control itself stays.
+    void scaleChildren(int m, int d);
+
     // The control of that name placed on this one, at any depth; nullptr when there is none.
     TControl *findOwned(const String &name) const;
 
@@ -96,6 +100,7 @@ private:
     std::vector<TGraphicControl *> m_graphics;
     TGraphicControl *m_captured = nullptr;
     std::unique_ptr<TFont> m_font;
+    bool ownFont() const { return m_font != nullptr; }
     HFONT m_fontHandle = nullptr;
 
     friend class TGraphicControl;

@@ -89,6 +89,7 @@ build_windows() {
 # build_program: builds the program alone; a tree configured the first time here leaves out the
 # tests and the benchmarks and needs none of their libraries.
 build_program() {
-    [ -f "$BUILD_DIR/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DBUILD_TESTING=OFF
+    [ -f "$BUILD_DIR/CMakeCache.txt" ] ||
+        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DBUILD_TESTING=OFF
     cmake --build "$BUILD_DIR" --target rebus
 }

@@ -168,7 +168,8 @@ Form parseForm(const std::string &text, const std::string &file)
     Form form;
     form.file = file;
     std::vector<Object *> open;
-    std::istringstream in(text);
+    // A byte-order mark, as some editors write one, is not part of the first line.
+    std::istringstream in(text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {

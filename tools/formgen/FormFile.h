@@ -10,7 +10,8 @@
 //   end
 //
 // A value is a whole number, a "text" in double quotes (\" and \\ inside), a name, or a set of
-// names in brackets. Blank lines and lines starting with # are skipped.
+// names in brackets. Blank lines and lines starting with # are skipped. The text is UTF-8; lines
+// may end in CR LF.
 #pragma once
 
 #include <memory>

@@ -3,13 +3,15 @@
 #include <functional>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 namespace formgen {
 
 std::vector<PuzzleRow> readPuzzleTable(const std::string &text, const std::string &file)
 {
     static const std::regex row(
-        R"re(^REBUS_PUZZLE\(\s*(\d+)\s*,\s*u"([^"]*)"\s*,\s*u"[^"]*"\s*,\s*\w+\s*,\s*(\w+)\s*,.*\)\s*$)re");
+        R"re(^REBUS_PUZZLE\(\s*(\d+)\s*,\s*u"([^"]*)"\s*,\s*u"[^"]*"\s*,)re"
+        R"re(\s*\w+\s*,\s*(\w+)\s*,.*\)\s*$)re");
     std::vector<PuzzleRow> rows;
     std::istringstream in(text);
     std::string line;
@@ -83,6 +85,18 @@ void checkPages(const Form &form, const std::vector<PuzzleRow> &rows, const std:
         if (!shown)
             throw FormError(form.file, page.line,
                             page.name + ": no TImage shows the picture " + row.picture + where);
+        // The answer check finds the page's answer box and verdict label by these names.
+        for (const auto &[className, prefix] : {std::pair{"TEdit", "Edit"}, {"TLabel", "Label"}}) {
+            const std::string name = prefix + std::to_string(i + 1);
+            std::vector<const Object *> controls;
+            collect(page, className, controls);
+            bool found = false;
+            for (const Object *control : controls)
+                found = found || control->name == name;
+            if (!found)
+                throw FormError(form.file, page.line, page.name + ": no " + className + " " +
+                                                          name + " on the page" + where);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // The form's pages against the puzzle table: the form's one TPageControl holds one TTabSheet
 // for each row of the table, in its order, with the row's caption and, on the page, a TImage
-// showing the row's picture.
+// showing the row's picture, the answer box EditN and the verdict label LabelN (N = 1, 2...).
 #pragma once
 
 #include "FormFile.h"

@@ -38,7 +38,8 @@ int main(int argc, char **argv)
         if (first == "--query") {
             if (argc != 5)
                 return usage();
-            std::cout << formgen::propertyText(formgen::readForm(argv[2]), argv[3], argv[4]) << "\n";
+            const formgen::Form form = formgen::readForm(argv[2]);
+            std::cout << formgen::propertyText(form, argv[3], argv[4]) << "\n";
             return 0;
         }
         if (argc != 4 && !(argc == 6 && std::string(argv[4]) == "--pages"))
@@ -46,7 +47,8 @@ int main(int argc, char **argv)
         const formgen::Form form = formgen::readForm(argv[1]);
         const std::string code = formgen::formCode(form, argv[3]);
         if (argc == 6)
-            formgen::checkPages(form, formgen::readPuzzleTable(readText(argv[5]), argv[5]), argv[5]);
+            formgen::checkPages(form, formgen::readPuzzleTable(readText(argv[5]), argv[5]),
+                                argv[5]);
         std::ofstream out(argv[2], std::ios::binary);
         out << code;
         if (!out.flush()) {

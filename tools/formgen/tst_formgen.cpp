@@ -34,9 +34,18 @@ object Form1: TForm1
         Picture = puzzle1
         OnClick = Picture1Click
       end
+      object Edit1: TEdit
+      end
+      object Label1: TLabel
+      end
     end
     object Sheet2: TTabSheet
       Caption = "Ребус2"
+      object Picture2: TImage
+        Picture = puzzle2
+      end
+      object Edit2: TEdit
+      end
     end
   end
 end
@@ -135,6 +144,12 @@ TEST(FormCode, PlacesEachFaultOnItsLine)
         EXPECT_EQ(faultOf(c.text), c.fault) << c.text;
 }
 
+TEST(FormCode, ReadsTheFileAsAWindowsEditorSavesIt)
+{
+    const std::string text = "\xEF\xBB\xBFobject Form1: TForm1\r\n  Caption = \"Ф\"\r\nend\r\n";
+    EXPECT_NE(codeOf(text).find("    SetCaption(u\"Ф\");"), std::string::npos);
+}
+
 TEST(FormCode, FaultsNameTheFileAndLine)
 {
     try {
@@ -167,9 +182,13 @@ TEST(PageCheck, PagesFollowThePuzzleTable)
         }
         return "no fault";
     };
-    // Page 2 shows no picture; with one row too many or too few the counts differ.
+    // Page 2 has no verdict label; with one row too many or too few the counts differ.
     EXPECT_EQ(fault("// rows\n" + row1 + row2),
-              "f.form:26: Sheet2: no TImage shows the picture puzzle2 (puzzle 2, t.h:3)");
+              "f.form:30: Sheet2: no TLabel Label2 on the page (puzzle 2, t.h:3)");
+    const std::string otherPicture =
+        "REBUS_PUZZLE(2, u\"Ребус2\", u\"б\", KeepScore, puzzle9, 1, 1, 1, 1)\n";
+    EXPECT_EQ(fault(row1 + otherPicture),
+              "f.form:30: Sheet2: no TImage shows the picture puzzle9 (puzzle 2, t.h:2)");
     EXPECT_EQ(fault(row1), "f.form:7: Pages has 2 pages, t.h 1 puzzles");
     EXPECT_EQ(fault(row1 + row2 + "REBUS_PUZZLE(3, u\"Ребус3\", u\"в\", KeepScore, p3, 1, 1, 1, 1)\n"),
               "f.form:7: Pages has 2 pages, t.h 3 puzzles");

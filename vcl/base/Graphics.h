@@ -23,8 +23,8 @@ enum TFontStyle {
 };
 
 struct TFont {
-    String Name;                     // the face; empty: the parent's
-    int Height = 0;                  // negative: the characters' height in pixels; 0: the parent's
-    std::optional<TRgb> Color;       // of the text
-    std::optional<TFontStyles> Style;
+    String Name{};                    // the face; empty: the parent's
+    int Height = 0;                   // negative: the characters' height in pixels; 0: the parent's
+    std::optional<TRgb> Color{};      // of the text
+    std::optional<TFontStyles> Style{};
 };

@@ -10,25 +10,39 @@
 #     --runs N          runs of each program for each font set (default 21)
 #     --instructions    also count the instructions of each program to its first frame under
 #                       callgrind, and keep the profiles in build/bench-profiles
+#   scripts/bench.sh --windows [--runs N]
+#     --windows         instead, cross-builds the Windows program and times rebus.exe under Wine
+#                       against a bare Win32 window built the same way
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 many_fonts=
 before=
 runs=21
 profiles=
+windows=
 while [ $# -gt 0 ]; do
     case $1 in
         --many-fonts) many_fonts=1 ;;
         --before) before=$(realpath "${2:?--before needs a program}"); shift ;;
         --runs) runs=${2:?--runs needs a number}; shift ;;
         --instructions) profiles=$BUILD_DIR/bench-profiles ;;
-        *) echo "usage: $0 [--many-fonts] [--before PROGRAM] [--runs N] [--instructions]" >&2; exit 2 ;;
+        --windows) windows=1 ;;
+        *) echo "usage: $0 [--many-fonts] [--before PROGRAM] [--runs N] [--instructions] | --windows [--runs N]" >&2; exit 2 ;;
     esac
     shift
 done
 
 ensure_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build_tree
+
+if [ -n "$windows" ]; then
+    ensure_packages "${WINDOWS_PACKAGES[@]}"
+    build_windows
+    WINE_RUN=$ROOT/windows/wine-run.sh WINE_GUI_PREFIX=$WINDOWS_BUILD_DIR/wine-gui \
+        FIRSTFRAME=$BUILD_DIR/bench/firstframe BENCH_RUNS=$runs \
+        "$ROOT/tests/e2e/with-xserver.sh" "$ROOT/windows/bench/startup.sh" "$WINDOWS_BUILD_DIR/rebus.exe"
+    exit 0
+fi
 
 FONT_PACKAGES=(fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-liberation2 fonts-freefont-ttf)
 

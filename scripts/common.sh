@@ -13,6 +13,13 @@ PROGRAM_PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxcb1-dev libfontconfig-dev
     fonts-urw-base35 fonts-dejavu-core
 )
+# What cross-building the Windows program needs beyond that (its pictures are drawn with the
+# packages above), and what runs it and its tests: Wine, 64-bit only, and the resource lister.
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+    wine wine64 icoutils
+)
+WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-"$ROOT/build-windows"}
 # What the tests and the benchmarks need beyond that: the libraries they are built with; an X
 # server, a window manager and the tools that drive them; a private D-Bus session with the
 # accessibility bus, and a client of it; a headless Wayland compositor, Qt's Wayland platform and
@@ -74,6 +81,15 @@ configure_tree() {
 build_tree() {
     configure_tree -DBUILD_TESTING=ON "$@"
     cmake --build "$BUILD_DIR"
+}
+
+# build_windows [CMAKE_ARGS...] : configures $WINDOWS_BUILD_DIR for Windows once and builds it.
+build_windows() {
+    if [ ! -f "$WINDOWS_BUILD_DIR/CMakeCache.txt" ]; then
+        cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE="$ROOT/windows/mingw-w64-x86_64.cmake" "$@"
+    fi
+    cmake --build "$WINDOWS_BUILD_DIR"
 }
 
 # build_program: builds the program alone; a tree configured the first time here leaves out the

@@ -1,0 +1,39 @@
+#include "TEdit.h"
+
+TEdit::TEdit(TWinControl *parent) : TWinControl(parent)
+{
+    create(L"EDIT", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+           parent->handle());
+    // No limit but the control's own: 0 asks for the most it holds.
+    SendMessageW(handle(), EM_SETLIMITTEXT, 0, 0);
+    fontChanged();
+}
+
+TEdit::~TEdit() = default;
+
+std::u16string TEdit::Text() const
+{
+    const int length = GetWindowTextLengthW(handle());
+    std::wstring text(length + 1, L'\0');
+    const int read = GetWindowTextW(handle(), text.data(), length + 1);
+    text.resize(read);
+    return win32::narrowToU16(text);
+}
+
+void TEdit::SetText(std::u16string_view text)
+{
+    SetWindowTextW(handle(), win32::wide(text).c_str());
+}
+
+LRESULT TEdit::notified(UINT message, WPARAM wParam, LPARAM, bool &handled)
+{
+    if (message == WM_CTLCOLOREDIT) {
+        const HDC dc = reinterpret_cast<HDC>(wParam);
+        const TFont &own = font();
+        SetTextColor(dc, own.Color ? win32::colour(*own.Color) : GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    handled = false;
+    return 0;
+}

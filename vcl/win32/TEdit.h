@@ -1,0 +1,20 @@
+// The answer box: the system's edit control, one line with the sunken border, scrolling sideways
+// with the caret, holding as much text as the control takes; its text in the control's font and
+// colour. A focus by Tab selects the whole text.
+#pragma once
+
+#include "TWinControl.h"
+
+#include <string>
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TWinControl *parent);
+    ~TEdit() override;
+
+    std::u16string Text() const;
+    void SetText(std::u16string_view text);
+
+protected:
+    LRESULT notified(UINT message, WPARAM wParam, LPARAM lParam, bool &handled) override;
+};

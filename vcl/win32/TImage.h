@@ -1,0 +1,32 @@
+// A picture at its own size from the control's top-left corner, cut off at the control's edges;
+// where the picture does not reach, what lies beneath shows. Its mouse events: a left-button
+// press captures the mouse until that button is released; OnClick is a left press and release
+// within the control.
+#pragma once
+
+#include "TBitmap.h"
+#include "TControl.h"
+
+class TImage : public TGraphicControl {
+public:
+    explicit TImage(TWinControl *parent) : TGraphicControl(parent) {}
+
+    void SetPicture(std::u16string_view name);
+    const TBitmap &Picture() const { return m_picture; }
+    void SetAccessibleName(std::u16string_view) {}
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+    void paint(HDC dc) override;
+    bool takesMouse() const override;
+    void mouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void mouseMove(TShiftState shift, int x, int y) override;
+    void mouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+private:
+    TBitmap m_picture;
+    bool m_clicking = false;
+};

@@ -1,0 +1,59 @@
+#include "TLabel.h"
+
+#include "TWinControl.h"
+
+TLabel::~TLabel()
+{
+    if (m_fontHandle)
+        DeleteObject(m_fontHandle);
+}
+
+void TLabel::SetCaption(std::u16string_view caption)
+{
+    m_caption = caption;
+    fit();
+}
+
+void TLabel::SetFont(const TFont &font)
+{
+    m_font = font;
+    if (m_fontHandle)
+        DeleteObject(m_fontHandle);
+    m_fontHandle = win32::makeFont(font);
+    fit();
+}
+
+void TLabel::fit()
+{
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, m_fontHandle ? m_fontHandle : parent()->fontHandle());
+    const std::wstring text = m_caption.empty() ? std::wstring(L" ") : std::wstring(m_caption.begin(), m_caption.end());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    SetBounds(Left(), Top(), size.cx, metrics.tmHeight);
+}
+
+void TLabel::paint(HDC dc)
+{
+    if (m_caption.empty())
+        return;
+    SelectObject(dc, m_fontHandle ? m_fontHandle : parent()->fontHandle());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, m_font.Color ? win32::colour(*m_font.Color) : GetSysColor(COLOR_WINDOWTEXT));
+    const std::wstring text(m_caption.begin(), m_caption.end());
+    TextOutW(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
+}
+
+void TLabel::scaleBy(int m, int d)
+{
+    TGraphicControl::scaleBy(m, d);
+    if (m_fontHandle) {
+        TFont font = m_font;
+        font.Height = MulDiv(font.Height, m, d);
+        SetFont(font);
+    }
+}

@@ -1,0 +1,53 @@
+// The page control: the common controls' tab control with its page buttons as flat buttons in
+// one row, in the control's font, and its pages (TTabSheet) as windows of their own over its page
+// area, of which the active one is shown. A page switch that leaves a page holding the focus
+// gives the focus to the first control of the new page, its whole text selected.
+#pragma once
+
+#include "TWinControl.h"
+
+#include <vector>
+
+class TPageControl;
+
+class TTabSheet : public TWinControl {
+public:
+    explicit TTabSheet(TPageControl *pageControl);
+
+    void SetCaption(std::u16string_view caption);
+    TPageControl *pageControl() const { return m_pageControl; }
+    // A page is placed by its page control: only what it holds is scaled.
+    void scaleBy(int m, int d) override { scaleChildren(m, d); }
+
+private:
+    TPageControl *m_pageControl;
+};
+
+class TPageControl : public TWinControl {
+public:
+    explicit TPageControl(TWinControl *parent);
+    ~TPageControl() override;
+
+    void SetBounds(int left, int top, int width, int height) override;
+    TTabSheet *ActivePage() const;
+    void SetActivePage(TTabSheet *page);
+    int PageCount() const { return static_cast<int>(m_pages.size()); }
+    TTabSheet *Pages(int index) const { return m_pages.at(index); }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab: steps the page control that holds the focus within `form`
+    // by `step` pages, round; false if none holds it.
+    static bool stepFocused(HWND form, int step);
+
+    void addPage(TTabSheet *page, std::u16string_view caption);
+    void setPageCaption(TTabSheet *page, std::u16string_view caption);
+
+protected:
+    void fontChanged() override;
+    LRESULT notified(UINT message, WPARAM wParam, LPARAM lParam, bool &handled) override;
+
+private:
+    void showPage(int index, bool focusWasOnPage);
+    void placePages();
+
+    std::vector<TTabSheet *> m_pages;
+};

@@ -1,0 +1,16 @@
+// The application title: the program file's name without its folder, cut before its first ".",
+// with every character after the first in lower case. It is the taskbar button's text and the
+// caption of the program's message boxes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace win32 {
+
+std::wstring titleFromFileName(std::wstring_view path);
+
+// The title of the running program, from its own file's name.
+std::wstring applicationTitle();
+
+} // namespace win32

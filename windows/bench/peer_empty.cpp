@@ -1,0 +1,54 @@
+// The start-up benchmark's peers on Windows: a frameless 898 x 698 pop-up window in the
+// button-face colour, built and linked as the program is; with PEER_TEXT it also draws one line
+// in the answer font ("Palatino Linotype", bold italic, 21 px) from its paint message.
+#include <windows.h>
+
+namespace {
+
+LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+#ifdef PEER_TEXT
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window, &paint);
+        const HFONT font = CreateFontW(-21, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, RUSSIAN_CHARSET,
+                                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                       DEFAULT_PITCH, L"Palatino Linotype");
+        const HGDIOBJ old = SelectObject(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        TextOutW(dc, 288, 320, L"правильно", 9);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        EndPaint(window, &paint);
+        return 0;
+    }
+#endif
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = L"PeerEmpty";
+    RegisterClassExW(&windowClass);
+    const HWND window = CreateWindowExW(0, L"PeerEmpty", L"peer", WS_POPUP, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, 898, 698, nullptr, nullptr, instance, nullptr);
+    ShowWindow(window, show);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}

@@ -5,9 +5,9 @@
 
 namespace formgen {
 
-const PropertySpec *ClassSpec::find(const std::string &key) const
+const PropertyInfo *ClassInfo::find(const std::string &key) const
 {
-    for (const PropertySpec &property : properties) {
+    for (const PropertyInfo &property : properties) {
         if (property.key == key)
             return &property;
     }
@@ -16,7 +16,7 @@ const PropertySpec *ClassSpec::find(const std::string &key) const
 
 namespace {
 
-std::vector<PropertySpec> bounds()
+std::vector<PropertyInfo> bounds()
 {
     return {{"Left", Kind::Bounds, "SetBounds", {}},
             {"Top", Kind::Bounds, "SetBounds", {}},
@@ -24,7 +24,7 @@ std::vector<PropertySpec> bounds()
             {"Height", Kind::Bounds, "SetBounds", {}}};
 }
 
-std::vector<PropertySpec> font()
+std::vector<PropertyInfo> font()
 {
     return {{"Font.Name", Kind::Font, "SetFont", {}},
             {"Font.Height", Kind::Font, "SetFont", {}},
@@ -32,15 +32,15 @@ std::vector<PropertySpec> font()
             {"Font.Style", Kind::Font, "SetFont", {}}};
 }
 
-ClassSpec with(ClassSpec spec, std::vector<PropertySpec> more)
+ClassInfo with(ClassInfo info, std::vector<PropertyInfo> more)
 {
-    spec.properties.insert(spec.properties.end(), more.begin(), more.end());
-    return spec;
+    info.properties.insert(info.properties.end(), more.begin(), more.end());
+    return info;
 }
 
-const std::vector<ClassSpec> &controls()
+const std::vector<ClassInfo> &controls()
 {
-    static const std::vector<ClassSpec> classes{
+    static const std::vector<ClassInfo> classes{
         with({"TImage", "", bounds()},
              {{"Picture", Kind::Picture, "SetPicture", {}},
               {"AccessibleName", Kind::Text, "SetAccessibleName", {}},
@@ -63,9 +63,9 @@ const std::vector<ClassSpec> &controls()
 
 } // namespace
 
-const ClassSpec &formClass()
+const ClassInfo &formClass()
 {
-    static const ClassSpec form = with(
+    static const ClassInfo form = with(
         {"TForm", "", {}},
         {{"Left", Kind::Number, "SetLeft", {}},
          {"Top", Kind::Number, "SetTop", {}},
@@ -81,11 +81,11 @@ const ClassSpec &formClass()
     return form;
 }
 
-const ClassSpec *controlClass(const std::string &name)
+const ClassInfo *controlClass(const std::string &name)
 {
-    for (const ClassSpec &spec : controls()) {
-        if (spec.name == name)
-            return &spec;
+    for (const ClassInfo &info : controls()) {
+        if (info.name == name)
+            return &info;
     }
     return nullptr;
 }

@@ -18,25 +18,25 @@ enum class Kind {
     Page,      // a page of this control, set once its pages exist
 };
 
-struct PropertySpec {
+struct PropertyInfo {
     std::string key;
     Kind kind;
     std::string setter;               // or the event member
     std::vector<std::string> choices; // Kind::Choice
 };
 
-struct ClassSpec {
+struct ClassInfo {
     std::string name;
     std::string parent; // the one class it must sit in, if any
-    std::vector<PropertySpec> properties;
+    std::vector<PropertyInfo> properties;
 
-    const PropertySpec *find(const std::string &key) const;
+    const PropertyInfo *find(const std::string &key) const;
 };
 
 // The class of the form itself (its properties, whatever the form's own class is called), and
 // the classes of controls; nullptr for an unknown one.
-const ClassSpec &formClass();
-const ClassSpec *controlClass(const std::string &name);
+const ClassInfo &formClass();
+const ClassInfo *controlClass(const std::string &name);
 
 // A colour by its name, as red, green, blue; false for an unknown name.
 struct Rgb {

@@ -56,7 +56,7 @@ private:
         m_out << "#line " << line << " \"" << m_form.file << "\"\n    " << code << "\n";
     }
 
-    void object(const Object &o, const ClassSpec &spec, const std::string &target)
+    void object(const Object &o, const ClassInfo &info, const std::string &target)
     {
         if (!m_names.insert(o.name).second)
             fail(o.line, "a second object named " + o.name);
@@ -65,9 +65,9 @@ private:
         bool boundsDone = false;
         bool fontDone = false;
         for (const Property &p : o.properties) {
-            const PropertySpec *ps = spec.find(p.key);
+            const PropertyInfo *ps = info.find(p.key);
             if (!ps)
-                fail(p.line, o.name + ": " + spec.name + " has no property " + p.key);
+                fail(p.line, o.name + ": " + info.name + " has no property " + p.key);
             switch (ps->kind) {
             case Kind::Number:
                 statement(p.line, target + ps->setter + "(" + number(p) + ");");
@@ -105,17 +105,17 @@ private:
         }
         const std::string parent = target.empty() ? "this" : o.name;
         for (const auto &child : o.children) {
-            const ClassSpec *childSpec = controlClass(child->className);
-            if (!childSpec)
+            const ClassInfo *childInfo = controlClass(child->className);
+            if (!childInfo)
                 fail(child->line, child->name + ": no such class of control: " + child->className);
-            if (!childSpec->parent.empty() && childSpec->parent != spec.name)
-                fail(child->line, child->name + ": a " + childSpec->name + " belongs in a " +
-                                      childSpec->parent);
-            if (spec.name == "TPageControl" && childSpec->name != "TTabSheet")
+            if (!childInfo->parent.empty() && childInfo->parent != info.name)
+                fail(child->line, child->name + ": a " + childInfo->name + " belongs in a " +
+                                      childInfo->parent);
+            if (info.name == "TPageControl" && childInfo->name != "TTabSheet")
                 fail(child->line, child->name + ": a TPageControl holds only TTabSheet pages");
             statement(child->line,
                       child->name + " = new " + child->className + "(" + parent + ");");
-            object(*child, *childSpec, child->name + "->");
+            object(*child, *childInfo, child->name + "->");
         }
         for (const auto &step : afterChildren)
             step();
@@ -139,11 +139,11 @@ private:
             fail(p.line, p.key + " takes " + what);
         return p.value.text;
     }
-    const std::string &choice(const Property &p, const PropertySpec &spec) const
+    const std::string &choice(const Property &p, const PropertyInfo &info) const
     {
         const std::string &value = name(p, "a name");
         std::string known;
-        for (const std::string &c : spec.choices) {
+        for (const std::string &c : info.choices) {
             if (c == value)
                 return value;
             known += (known.empty() ? "" : ", ") + c;

@@ -35,12 +35,20 @@ TEST_PACKAGES=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     mutter kwin-x11 kwin-style-breeze xfwm4 wmctrl
     pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
-    python3-gi gir1.2-glib-2.0 libglib2.0-bin kwin-wayland
+    python3-gi gir1.2-glib-2.0 libglib2.0-bin
 )
+# KDE's window managers, without what they recommend: that is the whole Plasma desktop, whose
+# two thousand font faces would change which face stands in for the system font.
+KDE_TEST_PACKAGES=(kwin-x11 kwin-style-breeze kwin-wayland)
 
-# ensure_packages NAME... : installs the missing ones as root, or says what to run and stops.
+# ensure_packages [--no-install-recommends] NAME... : installs the missing ones as root, or says
+# what to run and stops.
 ensure_packages() {
-    local missing=() pkg
+    local missing=() pkg options=()
+    if [ "${1:-}" = --no-install-recommends ]; then
+        options=("$1")
+        shift
+    fi
     for pkg in "$@"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$pkg")
@@ -50,10 +58,10 @@ ensure_packages() {
         echo "Installing: ${missing[*]}"
         export DEBIAN_FRONTEND=noninteractive
         apt-get update -qq
-        apt-get install -y -qq "${missing[@]}"
+        apt-get install -y -qq "${options[@]}" "${missing[@]}"
     else
         echo "Missing packages. Run this once, then try again:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "  sudo apt-get install -y ${options[*]} ${missing[*]}" >&2
         exit 1
     fi
 }

@@ -6,6 +6,9 @@ set -euo pipefail
 . "$(dirname "$0")/window-lib.sh"
 
 start_program
+# With no window manager the program takes the keyboard itself once its window shows; keys sent
+# before that go to the root window.
+wait_focus
 open_result_box
 xdotool key Return
 wait_box_closed

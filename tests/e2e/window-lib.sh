@@ -168,7 +168,10 @@ pixels_apart() {
 row_has_focus() {
     local left top
     read -r left top < <(position)
-    colours "$E2E_WORK/$1.png" 46x1+$((left + 16 + 5))+$((top + 56 + 3)) | grep -qv '^212,208,200$'
+    local found
+    found=$(colours "$E2E_WORK/$1.png" 46x1+$((left + 16 + 5))+$((top + 56 + 3)))
+    # The dotted rectangle: dots on the button face. A window not drawn yet shows neither.
+    echo "$found" | grep -qx '212,208,200' && echo "$found" | grep -qvx '212,208,200'
 }
 
 # wait_active: waits until the program, just started, shows that it has the keyboard: it is drawn,

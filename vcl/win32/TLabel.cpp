@@ -25,7 +25,8 @@ void TLabel::SetFont(const TFont &font)
 
 void TLabel::fit()
 {
-    const HDC dc = GetDC(nullptr);
+    // Measured on a memory DC, which is the screen's like and costs no trip to the system.
+    static const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, m_fontHandle ? m_fontHandle : parent()->fontHandle());
     const std::wstring text = m_caption.empty() ? std::wstring(L" ") : std::wstring(m_caption.begin(), m_caption.end());
     SIZE size{};
@@ -33,7 +34,6 @@ void TLabel::fit()
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     SetBounds(Left(), Top(), size.cx, metrics.tmHeight);
 }
 

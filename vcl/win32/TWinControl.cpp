@@ -77,7 +77,8 @@ HFONT TWinControl::fontHandle() const
 void TWinControl::fontChanged()
 {
     if (handle())
-        SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle()), TRUE);
+        SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle()),
+                     IsWindowVisible(handle()));
 }
 
 namespace {
@@ -258,6 +259,7 @@ void TGraphicControl::scaleBy(int m, int d)
 
 void TGraphicControl::invalidate() const
 {
-    if (m_parent->handle())
+    // A hidden window is drawn whole when it is shown.
+    if (m_parent->handle() && IsWindowVisible(m_parent->handle()))
         InvalidateRect(m_parent->handle(), &m_bounds, TRUE);
 }

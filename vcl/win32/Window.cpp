@@ -1,13 +1,20 @@
 #include "Window.h"
 
-#include <commctrl.h>
+#include <unordered_map>
 
 namespace win32 {
 
 namespace {
 
 HWND theMainWindow = nullptr;
-const wchar_t *objectProperty = L"RebusObject";
+
+// The objects behind our handles, kept in the process: under Wine a window property or the
+// common controls' subclassing costs a call to the server for every message.
+std::unordered_map<HWND, Window *> &objects()
+{
+    static std::unordered_map<HWND, Window *> all;
+    return all;
+}
 
 void registerOwnClass()
 {
@@ -36,18 +43,17 @@ std::u16string narrowToU16(std::wstring_view text) { return {text.begin(), text.
 Window::~Window()
 {
     if (m_handle) {
-        RemovePropW(m_handle, objectProperty);
-        if (m_subclassed)
-            RemoveWindowSubclass(m_handle, subclassProcedure, 0);
-        else
-            SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
+        objects().erase(m_handle);
+        SetWindowLongPtrW(m_handle, GWLP_WNDPROC,
+                          reinterpret_cast<LONG_PTR>(m_systemProcedure ? m_systemProcedure : DefWindowProcW));
         DestroyWindow(m_handle);
     }
 }
 
 Window *Window::fromHandle(HWND handle)
 {
-    return static_cast<Window *>(GetPropW(handle, objectProperty));
+    const auto found = objects().find(handle);
+    return found == objects().end() ? nullptr : found->second;
 }
 
 void Window::create(const wchar_t *className, DWORD style, DWORD exStyle, HWND parent,
@@ -58,18 +64,17 @@ void Window::create(const wchar_t *className, DWORD style, DWORD exStyle, HWND p
     m_handle = CreateWindowExW(exStyle, className, caption.c_str(), style, CW_USEDEFAULT,
                                CW_USEDEFAULT, 0, 0, parent, nullptr, GetModuleHandleW(nullptr),
                                nullptr);
-    SetPropW(m_handle, objectProperty, this);
+    objects()[m_handle] = this;
     WNDCLASSEXW known{};
     known.cbSize = sizeof known;
     const bool own = className == ownClass
                      || (GetClassInfoExW(GetModuleHandleW(nullptr), className, &known)
                          && known.lpfnWndProc == DefWindowProcW);
-    if (own) {
+    // A system control keeps its own procedure, which ours hands the messages on to.
+    const LONG_PTR previous =
         SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ownProcedure));
-    } else {
-        SetWindowSubclass(m_handle, subclassProcedure, 0, 0);
-        m_subclassed = true;
-    }
+    if (!own)
+        m_systemProcedure = reinterpret_cast<WNDPROC>(previous);
 }
 
 int Window::Left() const
@@ -106,6 +111,8 @@ int Window::Height() const
 
 void Window::SetBounds(int left, int top, int width, int height)
 {
+    if (left == Left() && top == Top() && width == Width() && height == Height())
+        return;
     SetWindowPos(m_handle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -116,8 +123,8 @@ LRESULT Window::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT Window::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (m_subclassed)
-        return DefSubclassProc(m_handle, message, wParam, lParam);
+    if (m_systemProcedure)
+        return CallWindowProcW(m_systemProcedure, m_handle, message, wParam, lParam);
     return DefWindowProcW(m_handle, message, wParam, lParam);
 }
 
@@ -163,14 +170,6 @@ LRESULT CALLBACK Window::ownProcedure(HWND handle, UINT message, WPARAM wParam, 
     if (Window *object = fromHandle(handle))
         return object->dispatch(message, wParam, lParam);
     return DefWindowProcW(handle, message, wParam, lParam);
-}
-
-LRESULT CALLBACK Window::subclassProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR)
-{
-    if (Window *object = fromHandle(handle))
-        return object->dispatch(message, wParam, lParam);
-    return DefSubclassProc(handle, message, wParam, lParam);
 }
 
 } // namespace win32

@@ -43,11 +43,10 @@ protected:
 
 private:
     static LRESULT CALLBACK ownProcedure(HWND, UINT, WPARAM, LPARAM);
-    static LRESULT CALLBACK subclassProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND m_handle = nullptr;
-    bool m_subclassed = false;
+    WNDPROC m_systemProcedure = nullptr; // a system control's own, which ours replaces
 };
 
 // The class name of our own windows.

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The window and the result box under GNOME's compositor: where it puts them (the box as a modal
-# dialog over the window), the keyboard after a click on the blocked main window (mutter keeps it
-# there, and Enter still closes the box), and the close picture ending the program.
+# dialog over the window), the keyboard after a click on the blocked main window (mutter leaves it
+# with the modal box, and Enter closes the box), and the close picture ending the program.
 # with-compositor: COMPOSITOR=mutter
 set -euo pipefail
 . "$(dirname "$0")/wayland-lib.sh"
 
-start_program
+# The Wayland traffic is logged, to see which window has the keyboard.
+WAYLAND_DEBUG=client start_program
 read -r x y < <(position)
 # mutter centres a new window on the screen: (191, 163) for 898 x 698 on 1280 x 1024.
 [ $((2 * x + 898 - 1280)) -ge -2 ] && [ $((2 * x + 898 - 1280)) -le 2 ] ||
@@ -35,11 +36,18 @@ across=$((2 * bx + bw - 2 * x - 898)) down=$((3 * (by - y) - (698 - bh)))
 [ "$across" -ge -2 ] && [ "$across" -le 2 ] && [ "$down" -ge -3 ] && [ "$down" -le 3 ] ||
     fail "the box ($bw x $bh at $bx, $by) is not placed over the window at $x, $y as a dialog"
 
-# A click on the main window, away from the box, changes nothing there, and Enter then closes the
-# box: the program takes the keys that close it wherever the keyboard is.
+# A click on the main window, away from the box, changes nothing there and leaves the keyboard with
+# the box, which mutter knows to be modal; Enter then closes the box.
 input move $((x + 300)) $((y + 300))
 input click left
 sleep 0.3
+box_surface=$(sed -n 's/.*get_gtk_surface(new id [^,]*, \(wl_surface@[0-9]*\)).*/\1/p' \
+    "$E2E_WORK/stderr.log" | tail -n1)
+[ -n "$box_surface" ] || fail "the box did not mark itself modal"
+keyboard=$(sed -n 's/.*wl_keyboard@[0-9]*\.enter([0-9]*, \(wl_surface@[0-9]*\),.*/\1/p' \
+    "$E2E_WORK/stderr.log" | tail -n1)
+[ "$keyboard" = "$box_surface" ] ||
+    fail "after a click on the main window the keyboard is on $keyboard, not on the box"
 input key Return
 gone() { shot closed && [ "$(changed box closed)" = "$bw $bh $bx $by" ]; }
 eventually gone || fail "Enter after a click on the main window did not close the box"
@@ -50,5 +58,5 @@ input move $((x + 867)) $((y + 5))
 input click left
 wait_exit
 [ "$status" = 0 ] || fail "exit code $status after the close picture"
-echo "mutter: the window at $x, $y, the box $bw x $bh at $bx, $by; Enter closes it after a click" \
-    "on the main window"
+echo "mutter: the window at $x, $y, the box $bw x $bh at $bx, $by; the keyboard stays with it" \
+    "after a click on the main window, and Enter closes it"

@@ -7,10 +7,12 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-"$ROOT/build"}
 
 # What building and running the program needs: the compiler and its tools, Qt (the SVG module
-# draws the pictures at build time), xcb and fontconfig, and the fonts it draws with.
+# draws the pictures at build time; its private part hands out its Wayland objects), xcb,
+# wayland-client and fontconfig, and the fonts it draws with.
 PROGRAM_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxcb1-dev libfontconfig-dev
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libxcb1-dev libwayland-dev
+    libfontconfig-dev
     fonts-urw-base35 fonts-dejavu-core
 )
 # What cross-building the Windows program needs beyond that (its pictures are drawn with the
@@ -30,10 +32,10 @@ WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-"$ROOT/build-windows"}
 TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-res0-dev libx11-dev libxtst-dev
     xvfb xauth openbox xdotool x11-utils imagemagick
-    sway grim jq qt6-wayland libwayland-dev libxkbcommon-dev
+    sway grim jq qt6-wayland libxkbcommon-dev
     desktop-file-utils appstream dpkg-dev fakeroot file lintian valgrind xclip
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    mutter kwin-x11 kwin-style-breeze xfwm4 wmctrl
+    mutter xfwm4 wmctrl
     pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
     python3-gi gir1.2-glib-2.0 libglib2.0-bin
 )

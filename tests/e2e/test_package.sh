@@ -76,12 +76,17 @@ cmp -s "$(dirname "$0")/../../assets/icon/icon.svg" "$root/usr/share/icons/hicol
 grep -q '<launchable type="desktop-id">rebus.desktop</launchable>' \
     "$root/usr/share/metainfo/rebus.metainfo.xml" || fail "the metainfo does not name rebus.desktop"
 
-# Depends: the Qt 6 widget libraries, the X11 platform plugin and the fonts, by package name.
+# Depends: the Qt 6 widget libraries, the X11 platform plugin, wayland-client and the fonts, by
+# package name; and the very Qt version the program was built with, whose private interface it
+# uses.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=" $(echo "$depends" | sed -e 's/([^)]*)//g' -e 's/[,|]/ /g' | tr -s ' ') "
-for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-urw-base35 fonts-dejavu-core; do
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libwayland-client0 \
+           fonts-urw-base35 fonts-dejavu-core; do
     [[ $names == *" $pkg "* ]] || fail "Depends lacks $pkg: $depends"
 done
+abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
+[[ $depends == *"$abi"* ]] || fail "Depends lacks «$abi»: $depends"
 # Recommends: the Wayland platform plugin, for a native window in a Wayland session.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 [ "$recommends" = qt6-wayland ] || fail "Recommends is '$recommends'"

@@ -4,6 +4,7 @@
 #include "Program.h"
 #include "ScreenDensity.h"
 #include "StandInFace.h"
+#include "WaylandShell.h"
 #include "WindowManager.h"
 
 #include <QCloseEvent>
@@ -210,6 +211,9 @@ void TForm::setVisible(bool visible)
         WindowManager::clearTitle(this);
     }
     QWidget::setVisible(visible);
+    // A Wayland window gets its title as it is shown.
+    if (visible && isWindow() && windowTitle().isEmpty())
+        WaylandShell::clearTitle(windowHandle());
     if (firstShowing && onWayland() && windowHandle())
         windowHandle()->installEventFilter(this);
     // Shown for the first time, the form becomes the active window, also where no window

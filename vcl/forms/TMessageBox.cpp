@@ -3,6 +3,7 @@
 #include "OnWayland.h"
 #include "Program.h"
 #include "StringConversion.h"
+#include "WaylandShell.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -77,6 +78,19 @@ void TMessageBox::showEvent(QShowEvent *event)
         m_frameLooks = 0;
         m_frameWatch.start();
     }
+}
+
+// A Wayland window gets its role and its title as it is shown, before its first picture: the
+// compositor learns then that the box is modal, in time to place it as a modal dialog.
+void TMessageBox::setVisible(bool visible)
+{
+    QMessageBox::setVisible(visible);
+    if (!visible || m_markedModal || !windowHandle() || !windowHandle()->transientParent())
+        return;
+    m_markedModal = true;
+    WaylandShell::markModal(windowHandle());
+    if (windowTitle().isEmpty())
+        WaylandShell::clearTitle(windowHandle());
 }
 
 void TMessageBox::watchFrame()

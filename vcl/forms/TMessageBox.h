@@ -33,6 +33,8 @@ public:
     // buttons.
     int captionWidth() const;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     // Minimised on its own, the box would leave the blocked main window with nothing to show:
@@ -52,6 +54,7 @@ private:
     QMargins m_frame;
     QTimer m_frameWatch;
     int m_frameLooks = 0;
+    bool m_markedModal = false;
     static QMargins s_learnedFrame;
 };
 

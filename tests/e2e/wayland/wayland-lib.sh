@@ -156,14 +156,20 @@ if [ "$E2E_COMPOSITOR" = mutter ]; then
     }
 
     # changed A B: the bounding box, "WIDTH HEIGHT X Y", of what differs between two screenshots;
-    # with outside_main set, only what differs beside the main window.
-    outside_main=
+    # with largest_only set, of the largest connected part of it only (a window that came, without
+    # the focus frames that moved meanwhile on the window below it).
+    largest_only=
     changed() {
-        local mask=()
-        [ -z "$outside_main" ] ||
-            mask=(-fill black -draw "rectangle $main_x,$main_y $((main_x + 897)),$((main_y + 697))")
-        convert "$E2E_WORK/$1.png" "$E2E_WORK/$2.png" -compose difference -composite \
-            -threshold 1% "${mask[@]}" -format '%@' info: 2>/dev/null | sed -E 's/[x+]/ /g'
+        local diff=("$E2E_WORK/$1.png" "$E2E_WORK/$2.png" -compose difference -composite
+                    -threshold 1%)
+        if [ -z "$largest_only" ]; then
+            convert "${diff[@]}" -format '%@' info: 2>/dev/null | sed -E 's/[x+]/ /g'
+            return
+        fi
+        convert "${diff[@]}" -define connected-components:verbose=true -connected-components 8 \
+            null: 2>/dev/null |
+            awk '$NF == "srgb(255,255,255)" && $4 > area { area = $4; box = $2 }
+                 END { print box ? box : "0x0+1280+1024" }' | sed -E 's/[x+]/ /g'
     }
 
     # appeared BEFORE NAME [WIDTH HEIGHT]: takes screenshots NAME until something appeared since

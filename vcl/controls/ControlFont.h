@@ -1,7 +1,7 @@
 // The font of a control, shared by the controls (TControl) and the forms.
 #pragma once
 
-#include "Graphics.h"
+#include "Font.h"
 
 #include <QColor>
 #include <QPalette>

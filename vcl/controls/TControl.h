@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ControlFont.h"
-#include "Graphics.h"
+#include "Font.h"
 #include "StringConversion.h"
 
 #include <QColor>

@@ -16,7 +16,7 @@
 #pragma once
 
 #include "Controls.h"
-#include "Graphics.h"
+#include "Font.h"
 #include "String.h"
 #include "TControl.h"
 

@@ -1,36 +1,9 @@
-// The controls' events and the small types they carry: the sender, the mouse button and the
-// state of the modifier keys and buttons. The same names as the other platforms' layer.
+// The controls' events and their types (Events.h), with a sender of the layer's own.
 #pragma once
-
-#include <functional>
 
 class TObject {
 public:
     virtual ~TObject() = default;
 };
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
-
-// A set of the flags below, or-ed together.
-using TShiftState = int;
-enum TShiftFlag {
-    ssShift = 0x01,
-    ssAlt = 0x02,
-    ssCtrl = 0x04,
-    ssLeft = 0x08,
-    ssRight = 0x10,
-    ssMiddle = 0x20,
-    ssDouble = 0x40,
-};
-
-using TNotifyEvent = std::function<void(TObject *Sender)>;
-using TMouseEvent =
-    std::function<void(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
-using TMouseMoveEvent = std::function<void(TObject *Sender, TShiftState Shift, int X, int Y)>;
-
-// A handler that calls `method` of `object` with the event's arguments.
-template <class Object, class... Arguments>
-std::function<void(Arguments...)> bindEvent(Object *object, void (Object::*method)(Arguments...))
-{
-    return [object, method](Arguments... arguments) { (object->*method)(arguments...); };
-}
+#include "Events.h"

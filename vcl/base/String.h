@@ -1,8 +1,0 @@
-// The text of our classes' properties as the form and its handlers see them: UTF-16, as the
-// window toolkit keeps it, in a plain standard string.
-#pragma once
-
-#include <string>
-#include <string_view>
-
-using String = std::u16string;

@@ -27,8 +27,9 @@ read -r x y < <(position)
 [ "$(colours "$E2E_WORK/start.png" 898x1+$x+$((y + 697)))" = "212,208,200" ] || fail "row 697"
 
 # The focus starts on the row of page buttons: its focus rectangle goes with Tab (to the answer
-# box) and comes back with Shift+Tab.
-row_has_focus start || fail "no focus rectangle on the row of page buttons at the start"
+# box) and comes back with Shift+Tab. It shows once the compositor has given the window the
+# keyboard, which may come after the first drawing.
+until_shot focus row_has_focus focus
 input key Tab
 until_shot tab eval '! row_has_focus tab'
 input key shift+Tab

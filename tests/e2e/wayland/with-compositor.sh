@@ -96,13 +96,19 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$HOME" "$work/shots"
 [ -n "$E2E_USER" ] && chown "$E2E_USER" "$XDG_RUNTIME_DIR" "$HOME" "$work/shots"
 
-if [ "$E2E_COMPOSITOR" = mutter ]; then
+# start_session_bus: a private session bus for the compositor and the program, as a desktop
+# session has; its process starts session_pids.
+start_session_bus() {
     unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
     (as_user dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS") \
         >"$work/bus.log" 2>&1 &
     session_pids=$!
     eventually test -S "$XDG_RUNTIME_DIR/bus" || { cat "$work/bus.log" >&2; exit 1; }
+}
+
+if [ "$E2E_COMPOSITOR" = mutter ]; then
+    start_session_bus
     (as_user pipewire) >"$work/pipewire.log" 2>&1 &
     session_pids="$session_pids $!"
     eventually test -S "$XDG_RUNTIME_DIR/pipewire-0" || { cat "$work/pipewire.log" >&2; exit 1; }
@@ -119,12 +125,7 @@ if [ "$E2E_COMPOSITOR" = mutter ]; then
     eventually mutter_up || { echo "mutter did not start:" >&2; cat "$work/mutter.log" >&2; exit 1; }
     export WAYLAND_DISPLAY=wayland-0
 elif [ "$E2E_COMPOSITOR" = kwin ]; then
-    unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
-    (as_user dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS") \
-        >"$work/bus.log" 2>&1 &
-    session_pids=$!
-    eventually test -S "$XDG_RUNTIME_DIR/bus" || { cat "$work/bus.log" >&2; exit 1; }
+    start_session_bus
     # The installed program carries a file capability that a container may refuse to grant; a
     # plain copy of it runs anywhere.
     cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"

@@ -1,6 +1,7 @@
 #include "TMessageBox.h"
 
 #include "CaptionBar.h"
+#include "ClassicLook.h"
 #include "OnWayland.h"
 #include "Program.h"
 #include "StringConversion.h"
@@ -52,7 +53,7 @@ TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMessageBox::keepKeyboard);
 }
 
-// A raised frame of three pixels around the box, and the caption bar inside it at the top; the
+// A raised window frame of three pixels around the box, and the caption bar inside it at the top; the
 // layout keeps to what is left.
 void TMessageBox::drawOwnFrame()
 {
@@ -75,8 +76,12 @@ void TMessageBox::paintEvent(QPaintEvent *event)
     QMessageBox::paintEvent(event);
     if (!m_captionBar)
         return;
+    // A window's edge: light grey and white at the top and left, a button's the other way round.
+    QPalette edges = palette();
+    edges.setColor(QPalette::Light, QColor(ClassicLook::cl3DLight));
+    edges.setColor(QPalette::Midlight, QColor(ClassicLook::clBtnHighlight));
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), false);
+    qDrawWinPanel(&painter, rect(), edges, false);
 }
 
 // A title bar holds, beside the caption, the window's icon and up to three buttons, each about as

@@ -147,7 +147,7 @@ void TMessageBox::watchFrame()
 void TMessageBox::changeEvent(QEvent *event)
 {
     QMessageBox::changeEvent(event);
-    // Nor does it grow: a title bar that Qt draws itself offers maximising.
+    // Nor does it grow: a window manager may offer maximising or full screen anyway.
     if (event->type() == QEvent::WindowStateChange && isVisible()
         && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         QTimer::singleShot(0, this, [this] {

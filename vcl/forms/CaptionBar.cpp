@@ -26,12 +26,6 @@ int CaptionBar::barHeight() const
     return qMax(18, fontMetrics().height() + 4);
 }
 
-QSize CaptionBar::sizeHint() const
-{
-    return {fontMetrics().horizontalAdvance(window()->windowTitle()) + 2 * barHeight(),
-            barHeight()};
-}
-
 QRect CaptionBar::closeButtonRect() const
 {
     const int h = height();
@@ -41,8 +35,9 @@ QRect CaptionBar::closeButtonRect() const
 // The bar shows the window's title and whether the window is active.
 bool CaptionBar::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
     if (watched == window()
-        && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ActivationChange))
+        && (type == QEvent::WindowTitleChange || type == QEvent::ActivationChange))
         update();
     return QWidget::eventFilter(watched, event);
 }

@@ -17,7 +17,6 @@ public:
     int barHeight() const;
     // Where the close button is, in the bar.
     QRect closeButtonRect() const;
-    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -30,7 +30,7 @@ TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     // A fixed dialog frame: a title and a close button, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // Qt's own title bar would offer both: the box draws its own frame there.
+    // Where Qt would draw the title bar, its own offers both anyway: the box draws its own there.
     if (TitleBars::drawnByQt())
         drawOwnFrame();
     setWindowTitle(Program::title());
@@ -53,8 +53,8 @@ TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMessageBox::keepKeyboard);
 }
 
-// A raised window frame of three pixels around the box, and the caption bar inside it at the top; the
-// layout keeps to what is left.
+// A raised window frame of three pixels around the box, and the caption bar inside it at the
+// top; the layout keeps to what is left.
 void TMessageBox::drawOwnFrame()
 {
     // Without the close button's flag, which would bring the window system's frame back.

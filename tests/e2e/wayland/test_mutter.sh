@@ -44,14 +44,15 @@ across=$((2 * bx + bw - 2 * x - 898)) down=$((3 * (by - y) - (698 - bh)))
 # title_bar SHOT W H X Y: checks the title bar of the box at W x H at X, Y; sets close_x and close_y
 # to the middle of its button.
 title_bar() {
-    local shot=$1 w=$2 h=$3 x=$4 y=$5 left faces
+    local shot=$1 w=$2 x=$4 y=$5 left faces first last
     left=$(convert "$E2E_WORK/$shot.png" -crop "1x1+$((x + 4))+$((y + 6))" -depth 8 txt:- |
         sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p')
     [ $((16#${left:4:2} - 16#${left:0:2})) -ge 64 ] ||
         fail "the box's title bar starts with #$left, not with an active caption's dark blue"
     # The button faces on the bar's fourth row, above the close button's cross: runs of the
     # classic face colour, as "FIRST LAST".
-    faces=$(convert "$E2E_WORK/$shot.png" -crop "$((w - 6))x1+$((x + 3))+$((y + 6))" -depth 8 txt:- |
+    faces=$(convert "$E2E_WORK/$shot.png" -crop "$((w - 6))x1+$((x + 3))+$((y + 6))" -depth 8 \
+                txt:- |
         awk -F'[,: ]+' 'NR > 1 {
                 face = $0 ~ /#D[3-5]D[0-2]C[7-9]/
                 if (face && !run) start = $1
@@ -59,10 +60,12 @@ title_bar() {
                 run = face }
              END { if (run) print start, $1 }')
     [ "$(echo "$faces" | wc -l)" = 1 ] && [ -n "$faces" ] ||
-        fail "the box's title bar shows $(echo "$faces" | grep -c .) buttons, not one: ${faces//$'\n'/; }"
+        fail "the box's title bar shows $(echo "$faces" | grep -c .) buttons, not one:" \
+            "${faces//$'\n'/; }"
     read -r first last <<<"$faces"
     [ $((w - 6 - last)) -le 6 ] && [ $((last - first)) -ge 8 ] ||
-        fail "the one button of the box's title bar, at $first to $last of $((w - 6)), is no close button"
+        fail "the one button of the box's title bar, at $first to $last of $((w - 6))," \
+            "is no close button"
     close_x=$((x + 3 + (first + last) / 2)) close_y=$((y + 3 + 8))
 }
 title_bar box "$bw" "$bh" "$bx" "$by"

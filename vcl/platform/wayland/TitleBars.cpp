@@ -26,9 +26,9 @@ bool compositorDraws()
 
 bool drawnByQt()
 {
-    static const bool drawn = onWayland()
-                              && qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION") == 0
-                              && !compositorDraws();
+    static const bool drawn =
+        onWayland() && qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION") == 0
+        && !compositorDraws();
     return drawn;
 }
 

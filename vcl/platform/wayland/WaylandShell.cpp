@@ -24,7 +24,8 @@ gtk_shell1 *findShell()
                                   unsigned) -> void * {
         if (shell || std::strcmp(interface, gtk_shell1_interface.name) != 0)
             return nullptr;
-        shell = static_cast<gtk_shell1 *>(wl_registry_bind(registry, name, &gtk_shell1_interface, 1));
+        shell = static_cast<gtk_shell1 *>(
+            wl_registry_bind(registry, name, &gtk_shell1_interface, 1));
         return shell;
     });
     return shell;

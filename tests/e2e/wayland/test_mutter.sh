@@ -28,7 +28,7 @@ input key shift+Tab
 input key Return
 
 # The box, marked modal, is placed by mutter as a modal dialog over the main window: centred
-# across it, with twice as much room below it as above (with the title bar that Qt draws). It is
+# across it, with twice as much room below it as above (with its own title bar). It is
 # the largest part of the screen that changed: focus frames on the main window change too.
 largest_only=1
 appeared page6 box

@@ -1,0 +1,23 @@
+// The objects that a Wayland compositor offers (its globals), looked up on Qt's connection.
+#pragma once
+
+#include <functional>
+
+struct wl_display;
+struct wl_registry;
+
+namespace WaylandGlobals {
+
+// Qt's connection to the compositor; nullptr off Wayland.
+wl_display *display();
+
+// Calls `found` with each global the compositor offers, its registry, name, interface and
+// version, on an event queue of our own, so that Qt's handlers see none of it. `found` returns
+// the object it bound, if any: what that says on binding arrives on our queue too, then it joins
+// Qt's queue, where events that the program does not listen to are let go. Off Wayland it calls
+// nothing.
+using Found = std::function<void *(wl_registry *registry, unsigned name, const char *interface,
+                                   unsigned version)>;
+void scan(const Found &found);
+
+} // namespace WaylandGlobals

@@ -545,6 +545,12 @@ void tst_Edit::editsAsALineEdit_data()
     QTest::newRow("Arabic: a selection collapses to its end with Right") << u"مرحبا بالعالم"_qs << u"Home, Shift+Left, Shift+Left, Right"_qs << u""_qs;
     QTest::newRow("Hebrew first, Latin after: Home, Left") << u"שלום abc"_qs << u"Home, Left"_qs << u""_qs;
     QTest::newRow("Latin first, Hebrew after: Home, Right") << u"abc שלום"_qs << u"Home, Right"_qs << u""_qs;
+    QTest::newRow("Hebrew, Latin, Hebrew: a selection from the start into the Latin")
+        << u"שלום abc עולם"_qs << u"Home, Shift+Left, Shift+Left, Shift+Left, Shift+Left, Shift+Left, Shift+Left, Shift+Left"_qs << u""_qs;
+    QTest::newRow("Hebrew, Latin, Hebrew: word steps from the end") << u"שלום abc עולם"_qs << u"End, Ctrl+Right, Ctrl+Right, Shift+Ctrl+Right"_qs << u""_qs;
+    QTest::newRow("Hebrew, Latin, Hebrew: typing into the Latin") << u"שלום abc עולם"_qs << u"Home, Left, Left, Left, Left, Left, Left, x, Backspace, Backspace"_qs << u""_qs;
+    QTest::newRow("Latin, Hebrew: a selection back from the end into the Latin")
+        << u"abc שלום"_qs << u"End, Shift+Left, Shift+Left, Shift+Left, Shift+Left, Shift+Left, Shift+Left"_qs << u""_qs;
     QTest::newRow("backspace takes a family emoji whole") << u"a👨\u200d👩\u200d👧"_qs << u"End, Backspace"_qs << u"a"_qs;
     QTest::newRow("backspace takes a flag whole") << u"a🇷🇺"_qs << u"End, Backspace"_qs << u"a"_qs;
     QTest::newRow("backspace takes a skin tone with its hand") << u"a👍🏽"_qs << u"End, Backspace"_qs << u"a"_qs;

@@ -67,6 +67,7 @@ private slots:
     void keysItDoesNotUsePassOn();
     void hugeTextThroughTheClipboard_data();
     void hugeTextThroughTheClipboard();
+    void scrollsLikeALineEdit_data();
     void scrollsLikeALineEdit();
     void typedTextAsALineEdit_data();
     void typedTextAsALineEdit();
@@ -74,6 +75,8 @@ private slots:
     void editsAsALineEdit();
     void alignedAsALineEdit_data();
     void alignedAsALineEdit();
+    void clicksAsALineEdit_data();
+    void clicksAsALineEdit();
     void shortTextShowsAfterAHugeOneGoes_data();
     void shortTextShowsAfterAHugeOneGoes();
     void mouseSelection();
@@ -415,8 +418,27 @@ void tst_Edit::hugeTextThroughTheClipboard()
     QVERIFY(m_edit->text() == edited);
 }
 
+void tst_Edit::scrollsLikeALineEdit_data()
+{
+    QTest::addColumn<QString>("text");
+    // The arrows that step back and on through the text: in a right-to-left one, Right and Left.
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("on");
+
+    QTest::newRow("Russian") << u"таблица копирование исполнитель монитор информация дисковод "_qs.repeated(8)
+                             << u"Left"_qs << u"Right"_qs;
+    QTest::newRow("Hebrew") << u"שלום עולם מחשב מקלדת תוכנה מסך "_qs.repeated(8) << u"Right"_qs << u"Left"_qs;
+    QTest::newRow("Hebrew with Latin words") << u"שלום abc עולם תוכנה qt מסך "_qs.repeated(8) << u"Right"_qs
+                                             << u"Left"_qs;
+    QTest::newRow("Latin with Hebrew words") << u"table שלום monitor עולם disk "_qs.repeated(8) << u"Left"_qs
+                                             << u"Right"_qs;
+}
+
 void tst_Edit::scrollsLikeALineEdit()
 {
+    QFETCH(QString, text);
+    QFETCH(QString, back);
+    QFETCH(QString, on);
     // A line edit of Qt's own beside the box, with the same font and size: after each key the
     // caret must stand at the same place in both.
     QFont font(u"Palatino Linotype"_qs);
@@ -430,7 +452,6 @@ void tst_Edit::scrollsLikeALineEdit()
         w->setGeometry(40, 56, 289, 39);
     }
     reference->move(40, 120);
-    const QString text = u"таблица копирование исполнитель монитор информация дисковод "_qs.repeated(8);
     m_edit->setText(text);
     reference->setText(text);
 
@@ -442,11 +463,11 @@ void tst_Edit::scrollsLikeALineEdit()
     };
     QStringList keys{u"End"_qs};
     for (int i = 0; i < 60; ++i)
-        keys << u"Left"_qs;
-    keys << u"Ctrl+Left"_qs << u"Ctrl+Left"_qs << u"Home"_qs;
+        keys << back;
+    keys << u"Ctrl+"_qs + back << u"Ctrl+"_qs + back << u"Home"_qs;
     for (int i = 0; i < 60; ++i)
-        keys << u"Right"_qs;
-    keys << u"Ctrl+Right"_qs << u"End"_qs << u"Backspace"_qs << u"Backspace"_qs;
+        keys << on;
+    keys << u"Ctrl+"_qs + on << u"End"_qs << u"Backspace"_qs << u"Backspace"_qs;
     for (const QString &key : keys) {
         for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
             w->setFocus(Qt::MouseFocusReason);
@@ -454,8 +475,8 @@ void tst_Edit::scrollsLikeALineEdit()
         }
         QCOMPARE(m_edit->cursorPosition(), reference->cursorPosition());
         QVERIFY2(std::abs(caretX(m_edit) - caretX(reference)) <= 1,
-                 qPrintable(u"%1: caret at %2, a line edit's at %3"_qs.arg(key)
-                                .arg(caretX(m_edit)).arg(caretX(reference))));
+                 qPrintable(u"%1 at %2: caret at %3, a line edit's at %4"_qs.arg(key)
+                                .arg(m_edit->cursorPosition()).arg(caretX(m_edit)).arg(caretX(reference))));
     }
 }
 
@@ -524,6 +545,12 @@ void tst_Edit::editsAsALineEdit_data()
     QTest::newRow("Arabic: a selection collapses to its end with Right") << u"مرحبا بالعالم"_qs << u"Home, Shift+Left, Shift+Left, Right"_qs << u""_qs;
     QTest::newRow("Hebrew first, Latin after: Home, Left") << u"שלום abc"_qs << u"Home, Left"_qs << u""_qs;
     QTest::newRow("Latin first, Hebrew after: Home, Right") << u"abc שלום"_qs << u"Home, Right"_qs << u""_qs;
+    QTest::newRow("Hebrew, Latin, Hebrew: a selection from the start into the Latin")
+        << u"שלום abc עולם"_qs << u"Home, Shift+Left, Shift+Left, Shift+Left, Shift+Left, Shift+Left, Shift+Left, Shift+Left"_qs << u""_qs;
+    QTest::newRow("Hebrew, Latin, Hebrew: word steps from the end") << u"שלום abc עולם"_qs << u"End, Ctrl+Right, Ctrl+Right, Shift+Ctrl+Right"_qs << u""_qs;
+    QTest::newRow("Hebrew, Latin, Hebrew: typing into the Latin") << u"שלום abc עולם"_qs << u"Home, Left, Left, Left, Left, Left, Left, x, Backspace, Backspace"_qs << u""_qs;
+    QTest::newRow("Latin, Hebrew: a selection back from the end into the Latin")
+        << u"abc שלום"_qs << u"End, Shift+Left, Shift+Left, Shift+Left, Shift+Left, Shift+Left, Shift+Left"_qs << u""_qs;
     QTest::newRow("backspace takes a family emoji whole") << u"a👨\u200d👩\u200d👧"_qs << u"End, Backspace"_qs << u"a"_qs;
     QTest::newRow("backspace takes a flag whole") << u"a🇷🇺"_qs << u"End, Backspace"_qs << u"a"_qs;
     QTest::newRow("backspace takes a skin tone with its hand") << u"a👍🏽"_qs << u"End, Backspace"_qs << u"a"_qs;
@@ -561,10 +588,17 @@ void tst_Edit::alignedAsALineEdit_data()
     QTest::newRow("Hebrew") << u"שלום עולם"_qs;
     QTest::newRow("Arabic") << u"مرحبا بالعالم"_qs;
     QTest::newRow("Russian") << u"таблица"_qs;
+    // Mixed: the first letter of a strong direction orders the whole.
+    QTest::newRow("Hebrew, Latin, Hebrew") << u"שלום abc עולם"_qs;
+    QTest::newRow("Hebrew, then Latin") << u"שלום abc"_qs;
+    QTest::newRow("Latin, then Hebrew") << u"abc שלום"_qs;
+    QTest::newRow("Arabic with digits and Latin") << u"مرحبا 123 qt بالعالم"_qs;
+    QTest::newRow("digits, then Hebrew") << u"123 שלום"_qs;
 }
 
 // A text that fits stands where a line edit of Qt's puts it: a right-to-left one at the right
-// edge. The caret at either end is compared, with the same font and size.
+// edge, its letters in the same order. The caret is compared at either end and at each step of
+// the arrows through the text both ways, with the same font and size.
 void tst_Edit::alignedAsALineEdit()
 {
     QFETCH(QString, text);
@@ -582,14 +616,58 @@ void tst_Edit::alignedAsALineEdit()
         const QRect r = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         return r.x() + (w == reference ? 5 : 1);
     };
-    for (const char *key : {"Home", "End"}) {
+    QStringList keys;
+    for (const QString &end : {u"Home"_qs, u"End"_qs}) {
+        keys << end;
+        for (const QString &arrow : {u"Left"_qs, u"Right"_qs})
+            keys += QStringList(text.size(), arrow);
+    }
+    for (const QString &key : keys) {
         for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
             w->setFocus(Qt::MouseFocusReason);
-            QTest::keySequence(w, QKeySequence(QString::fromLatin1(key)));
+            QTest::keySequence(w, QKeySequence(key));
         }
-        QVERIFY2(std::abs(caretX(m_edit) - caretX(reference)) <= 2,
-                 qPrintable(u"%1: caret at %2, a line edit's at %3"_qs.arg(QLatin1String(key))
-                                .arg(caretX(m_edit)).arg(caretX(reference))));
+        QCOMPARE(m_edit->cursorPosition(), reference->cursorPosition());
+        QVERIFY2(std::abs(caretX(m_edit) - caretX(reference)) <= 1,
+                 qPrintable(u"%1 to %2: caret at %3, a line edit's at %4"_qs.arg(key)
+                                .arg(m_edit->cursorPosition()).arg(caretX(m_edit)).arg(caretX(reference))));
+    }
+}
+
+void tst_Edit::clicksAsALineEdit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Russian") << u"таблица монитор"_qs;
+    QTest::newRow("Hebrew") << u"שלום עולם"_qs;
+    QTest::newRow("Hebrew, Latin, Hebrew") << u"שלום abc עולם"_qs;
+    QTest::newRow("Latin, then Hebrew") << u"abc שלום"_qs;
+    QTest::newRow("Hebrew, longer than the box") << u"שלום עולם מחשב מקלדת תוכנה מסך "_qs.repeated(3);
+}
+
+// A click across the box puts the caret where a line edit of Qt's puts it, with the same font and
+// size: in the letters' order on the screen. The clicks are far enough apart not to make double
+// clicks.
+void tst_Edit::clicksAsALineEdit()
+{
+    QFETCH(QString, text);
+    auto *reference = new QLineEdit(m_window.get());
+    for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
+        w->setFont(m_edit->font());
+        w->setGeometry(40, 56, 289, 39);
+        w->setProperty("text", text);
+    }
+    reference->move(40, 120);
+    reference->show();
+    // A line edit works out where its text stands when it paints.
+    reference->grab();
+    for (int x = 8; x < 285; x += 23) {
+        for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(x, w->height() / 2));
+            w->grab();
+        }
+        QVERIFY2(m_edit->cursorPosition() == reference->cursorPosition(),
+                 qPrintable(u"a click at %1: caret at %2, a line edit's at %3"_qs.arg(x)
+                                .arg(m_edit->cursorPosition()).arg(reference->cursorPosition())));
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Under a limit on its address space (ulimit -v) the program either opens a window that works, or
-# ends with exit code 1 and a line of its own on stderr: never a signal, an abort or a window that
-# never comes. With room enough it works.
+# ends with exit code 1 and one line on stderr that says memory ran out, with nothing of Qt's or
+# fontconfig's before it: never a signal, an abort or a window that never comes. With room enough
+# it works.
 set -euo pipefail
 . "$(dirname "$0")/window-lib.sh"
 
@@ -25,37 +26,63 @@ export FONTCONFIG_FILE=$E2E_WORK/fonts.conf
 answer_text_in() { [ "$(answer_text_box "$1" "$2" | cut -d+ -f1)" != 0x0 ]; }
 answer_band=289x60+300+320
 
-# try MB: starts the program under that limit; sets outcome to "works" or "ended".
+# ended_well MB: the program has ended, with exit code 1 and the one line that says memory ran
+# out as all it wrote to stderr; sets outcome to "ended".
+ended_well() {
+    wait_exit
+    [ "$status" = 1 ] || fail "$1 MB: exit code $status, not 1 ($(cat "$E2E_WORK/stderr.log"))"
+    [ "$(cat "$E2E_WORK/stderr.log")" = "rebus: out of memory" ] ||
+        fail "$1 MB: stderr is not the one line «rebus: out of memory»: $(cat "$E2E_WORK/stderr.log")"
+    outcome=ended
+}
+
+# shows_or_ends TEST SHOT BAND: waits until a screenshot passes TEST in BAND, or the program has
+# ended; succeeds if it did pass.
+shows_or_ends() {
+    local test=$1 name=$2 band=$3
+    eventually shot_or_ended "$test" "$name" "$band" || fail "$name: neither shown nor ended"
+    ! ended
+}
+shot_or_ended() { ended || { shot "$2" && "$1" "$2" "$3"; }; }
+
+# try MB: starts the program under that limit; sets outcome to "works" (the window took an answer
+# and gave a verdict, and closed with exit code 0) or "ended" (as ended_well checks), whether it
+# ends before its window shows or after.
 try() {
     local mb=$1
     bash -c "ulimit -v $((mb * 1024)) && exec \"\$0\"" "$REBUS" 2>"$E2E_WORK/stderr.log" &
     pid=$!
     win=
     eventually window_or_end || fail "$mb MB: neither a window nor an end"
-    if [ -z "$win" ]; then
-        wait_exit
-        [ "$status" = 1 ] || fail "$mb MB: exit code $status, not 1 ($(cat "$E2E_WORK/stderr.log"))"
-        # Qt may warn first of what it could not get; the program's own line comes last.
-        local last
-        last=$(tail -n1 "$E2E_WORK/stderr.log")
-        case "$last" in rebus:\ *) ;; *) fail "$mb MB: stderr does not end with a line of the program's: $(cat "$E2E_WORK/stderr.log")" ;; esac
-        outcome=ended
-        return
-    fi
+    [ -n "$win" ] || { ended_well "$mb"; return; }
     xdotool windowactivate --sync "$win" 2>/dev/null || true
     sleep 0.3
+    # From the row of page buttons to page 1's answer box, then to its answer button.
     xdotool key Tab
     sleep 0.2
     xdotool type --delay 50 'abc'
-    until_shot "typed-$mb" answer_text_in "typed-$mb" "$answer_band"
+    shows_or_ends answer_text_in "typed-$mb" "$answer_band" || { ended_well "$mb"; return; }
+    xdotool key Tab
+    sleep 0.2
+    xdotool key space
+    shows_or_ends shows_verdict "verdict-$mb" "$verdict_band" || { ended_well "$mb"; return; }
     xdotool mousemove 878 12 click 1
     wait_exit
     [ "$status" = 0 ] || fail "$mb MB: exit code $status after the close picture"
     outcome=works
 }
 
-for mb in 100 125 150 200 250; do
-    try "$mb"
-    echo "$mb MB: $outcome"
+# Around the least the program works with in small steps, then up to plenty; a few starts each,
+# since where the memory runs out differs a little from start to start.
+for mb in 90 95 100 105 106 107 108 110 111 112 115 120 125 150 200 250 300 350 400; do
+    outcomes=
+    for start in 1 2 3; do
+        try "$mb"
+        outcomes+=" $outcome"
+    done
+    echo "$mb MB:$outcomes"
+    # With room enough it works, every time.
+    if [ "$mb" -ge 150 ]; then
+        case "$outcomes" in *ended*) fail "the program does not always work with $mb MB of address space" ;; esac
+    fi
 done
-[ "$outcome" = works ] || fail "the program does not work with 250 MB of address space"

@@ -1,13 +1,21 @@
 // Qt's messages while the application object is made: held back, then passed on whole and in
-// order once it exists; before and after that they go straight through.
+// order once it exists; before and after that they go straight through. Why a plugin's library
+// did not load is heard while holding, and passed on only if asked for. Where Qt gives up, the
+// one line says why: memory, where that ran out.
 #include "DisplayConnection.h"
 
 #include <QLoggingCategory>
+#include <QTemporaryFile>
 #include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 Q_LOGGING_CATEGORY(platform, "test.platform")
+// The name of Qt's own, whose debug messages tell why a library did not load.
+Q_LOGGING_CATEGORY(library, "qt.core.library")
 
 QStringList received;
 
@@ -24,6 +32,10 @@ class DisplayConnectionTest : public QObject
 
 private slots:
     void heldWhileStarting();
+    void libraryReasons_data();
+    void libraryReasons();
+    void lineWhenQtGivesUp_data();
+    void lineWhenQtGivesUp();
 };
 
 void DisplayConnectionTest::heldWhileStarting()
@@ -45,6 +57,77 @@ void DisplayConnectionTest::heldWhileStarting()
     QCOMPARE(afterStart, (QStringList{warning + u" default before"_qs, warning + u" test.platform could not connect"_qs,
                                       info + u" default an info"_qs}));
     QCOMPARE(received.last(), warning + u" default after"_qs);
+}
+
+void DisplayConnectionTest::libraryReasons_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QStringList>("passedOn");
+
+    const QString debug = QString::number(QtDebugMsg);
+    QTest::newRow("not asked for: dropped") << QString() << QStringList();
+    QTest::newRow("asked for: passed on")
+        << u"qt.core.library.debug=true"_qs << QStringList{debug + u" qt.core.library cannot load"_qs};
+}
+
+void DisplayConnectionTest::libraryReasons()
+{
+    QFETCH(QString, rules);
+    QFETCH(QStringList, passedOn);
+
+    QLoggingCategory::setFilterRules(rules);
+    const bool asked = library().isDebugEnabled();
+    received.clear();
+    const QtMessageHandler testlib = qInstallMessageHandler(record);
+    DisplayConnection::begin("/usr/bin/rebus");
+    const bool whileStarting = library().isDebugEnabled();
+    qCDebug(library, "cannot load");
+    DisplayConnection::end();
+    qInstallMessageHandler(testlib);
+    const bool afterStart = library().isDebugEnabled();
+    QLoggingCategory::setFilterRules({});
+
+    QVERIFY(whileStarting);
+    QCOMPARE(afterStart, asked);
+    QCOMPARE(received, passedOn);
+}
+
+void DisplayConnectionTest::lineWhenQtGivesUp_data()
+{
+    QTest::addColumn<QString>("libraryError");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("no server") << QString() << QByteArray("rebus: cannot open a window: no connection to the X display \":99\"\n");
+    QTest::newRow("a library not mapped")
+        << u"Cannot load library libqxcb.so: (libxcb-keysyms.so.1: failed to map segment from shared object)"_qs
+        << QByteArray("rebus: out of memory\n");
+}
+
+// In a child process, which the line ends; its stderr is left alone, the line goes to a file.
+void DisplayConnectionTest::lineWhenQtGivesUp()
+{
+    QFETCH(QString, libraryError);
+    QFETCH(QByteArray, line);
+
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        qputenv("DISPLAY", ":99");
+        DisplayConnection::begin("/usr/bin/rebus", file.handle());
+        if (!libraryError.isEmpty())
+            qCDebug(library) << libraryError;
+        qCWarning(platform, "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.");
+        qFatal("This application failed to start because no Qt platform plugin could be initialized.");
+    }
+    int waited = 0;
+    QCOMPARE(waitpid(child, &waited, 0), child);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.readAll(), line);
+    QVERIFY(WIFEXITED(waited));
+    QCOMPARE(WEXITSTATUS(waited), 1);
 }
 
 QTEST_GUILESS_MAIN(DisplayConnectionTest)

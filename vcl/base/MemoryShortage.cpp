@@ -1,5 +1,7 @@
 #include "MemoryShortage.h"
 
+#include "StartupOutput.h"
+
 #include <QPainter>
 
 #include <cstdlib>
@@ -9,8 +11,8 @@
 #include <thread>
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace MemoryShortage {
 
@@ -33,8 +35,7 @@ bool outOfMemory()
 // Allocates nothing: there may be nothing left.
 [[noreturn]] void end()
 {
-    (void)!write(STDERR_FILENO, message, sizeof message - 1);
-    _exit(1);
+    StartupOutput::endWith(message, sizeof message - 1);
 }
 
 [[noreturn]] void terminate()
@@ -56,8 +57,10 @@ bool addressSpaceLimited()
 
 void prepare()
 {
-    if (addressSpaceLimited())
+    if (addressSpaceLimited()) {
         mallopt(M_ARENA_MAX, 1);
+        StartupOutput::hold();
+    }
     if (!previous)
         previous = std::set_terminate(terminate);
 }
@@ -71,6 +74,17 @@ void requireRoomForThread()
     } catch (const std::system_error &) {
         end();
     }
+}
+
+void requireRoom(std::size_t bytes)
+{
+    if (!addressSpaceLimited())
+        return;
+    // Address space that is only reserved counts against the limit all the same.
+    void *room = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        end();
+    munmap(room, bytes);
 }
 
 void requireActive(const QPainter &painter)

@@ -646,9 +646,12 @@ void TEdit::mouseMoveEvent(QMouseEvent *event)
     // Past either edge the text scrolls on, one letter per move.
     const TextView &shown = view();
     const QRect area = textArea();
-    if (at.x() < area.left() && position <= shown.sliceStart() && position > 0)
+    // Right to left, the text's start is past the right edge.
+    const bool pastStart = m_rightToLeft ? at.x() > area.right() : at.x() < area.left();
+    const bool pastEnd = m_rightToLeft ? at.x() < area.left() : at.x() > area.right();
+    if (pastStart && position <= shown.sliceStart() && position > 0)
         position = TextBoundaries::previousGrapheme(m_editor.text(), position, m_editor.longRun());
-    else if (at.x() > area.right() && position >= shown.sliceEnd())
+    else if (pastEnd && position >= shown.sliceEnd())
         position = TextBoundaries::nextGrapheme(m_editor.text(), position, m_editor.longRun());
     if (m_draggedWord.first >= 0)
         selectWordsTo(position);

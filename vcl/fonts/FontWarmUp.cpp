@@ -63,6 +63,11 @@ void configurationRead()
     join(reading);
 }
 
+void readConfigurationHere()
+{
+    readConfiguration();
+}
+
 void fillDatabase()
 {
     join(reading);

@@ -18,6 +18,9 @@ namespace FontWarmUp {
 void begin();
 // Call once the application object exists: waits until fontconfig has read.
 void configurationRead();
+// Where there is no room for threads: fontconfig reads its configuration and caches now, on the
+// calling thread, in place of begin() and configurationRead().
+void readConfigurationHere();
 // Call once the program is connected to the screen readers' bus: Qt starts filling its database.
 void fillDatabase();
 // Call before the application object goes: waits until the threads are done.

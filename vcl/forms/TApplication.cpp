@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "AccessibleFactory.h"
+#include "BeforeFirstKey.h"
 #include "ClassicLook.h"
 #include "ClipboardText.h"
 #include "DisplayConnection.h"
@@ -14,9 +15,12 @@
 #include "QuitSignals.h"
 #include "ScreenDensity.h"
 #include "SelectionReader.h"
+#include "StartupOutput.h"
 #include "TForm.h"
 #include "TIcon.h"
 #include "TMessageBox.h"
+
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +58,21 @@ void pasteWithoutWaiting()
 int qtArgc = 0;
 char *qtArgv[] = {nullptr, nullptr};
 
+// Two libraries crash when their memory runs out while they read their files: fontconfig, its
+// configuration; xkbcommon, the compose table, which Qt has it read at the first key press.
+// Under a limit on the address space each reads only where there is room for what it takes here,
+// and some more: fontconfig 0.6 MB with its caches for some 150 faces, xkbcommon 0.65 MB.
+void readFontConfigurationWithRoom()
+{
+    MemoryShortage::requireRoom(2 << 20);
+    FontWarmUp::readConfigurationHere();
+}
+
+void requireComposeRoom()
+{
+    MemoryShortage::requireRoom(1 << 20);
+}
+
 } // namespace
 
 int &TApplication::beforeCreation(int &argc, char **argv)
@@ -65,7 +84,7 @@ int &TApplication::beforeCreation(int &argc, char **argv)
     ScreenDensity::useOwnScalingOnly();
     qtArgv[0] = argc > 0 ? argv[0] : nullptr;
     qtArgc = qtArgv[0] ? 1 : 0;
-    DisplayConnection::begin(qtArgv[0]);
+    DisplayConnection::begin(qtArgv[0], StartupOutput::errors());
     return qtArgc;
 }
 
@@ -74,6 +93,10 @@ TApplication::TApplication(int &argc, char **argv)
 {
     DisplayConnection::end();
     MemoryShortage::requireRoomForThread();
+    if (MemoryShortage::addressSpaceLimited()) {
+        readFontConfigurationWithRoom();
+        BeforeFirstKey::install(requireComposeRoom);
+    }
     ScreenDensity::boundQtSizes(*this);
     m_title = Program::titleFromFileName(applicationFilePath());
     Program::setTitle(m_title);
@@ -96,6 +119,7 @@ TApplication::TApplication(int &argc, char **argv)
 
 TApplication::~TApplication()
 {
+    StartupOutput::release();
     ClipboardText::useReader({});
     releaseOwned();
     FontFitting::release();
@@ -146,8 +170,10 @@ int TApplication::Run()
     // The window is on its way to the screen: the window manager frames it while the controls
     // measure their text.
     FontFitting::release();
-    if (!m_mainForm)
+    if (!m_mainForm) {
+        StartupOutput::release();
         return 0;
+    }
     const int code = exec();
     if (onWayland()) {
         releaseOwned();
@@ -163,6 +189,7 @@ int TApplication::Run()
 // had.
 void TApplication::endWithoutTeardown(int code)
 {
+    StartupOutput::release();
     std::fflush(nullptr);
 #if defined(__SANITIZE_ADDRESS__)
     // The leak check would otherwise run at exit, which this skips.
@@ -189,5 +216,16 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
         receiver = captor;
     bool result = false;
     Protect([&] { result = QApplication::notify(receiver, event); });
+    watchFirstFrame(receiver, event);
     return result;
+}
+
+// Once the main form's first frame is drawn the program has started: what stderr held back in
+// the meantime is passed on as soon as the frame is on its way to the screen.
+void TApplication::watchFirstFrame(QObject *receiver, const QEvent *event)
+{
+    if (m_firstFrameSeen || event->type() != QEvent::Paint || receiver != m_mainForm)
+        return;
+    m_firstFrameSeen = true;
+    QTimer::singleShot(0, this, [] { StartupOutput::release(); });
 }

@@ -64,11 +64,13 @@ private:
     static void showFailure(const QString &text);
     static int &beforeCreation(int &argc, char **argv);
     void formCreated(TForm *form);
+    void watchFirstFrame(QObject *receiver, const QEvent *event);
 
     QString m_title;
     QPointer<TForm> m_mainForm;
     QList<QPointer<TForm>> m_forms;
     std::unique_ptr<QuitSignals> m_quitSignals;
+    bool m_firstFrameSeen = false;
 };
 
 // The application object of the running program, while it exists.

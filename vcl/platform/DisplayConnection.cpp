@@ -2,15 +2,18 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <cstdio>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +22,7 @@ struct HeldMessage {
     QByteArray file, function, category;
     int line;
     QString text;
+    bool passOn;
 };
 
 // Qt's threads may report too while the application object is made.
@@ -26,6 +30,29 @@ std::mutex lock;
 QList<HeldMessage> *held = nullptr;
 QtMessageHandler previous = nullptr;
 QByteArray programName;
+int errorOutput = STDERR_FILENO;
+
+// Why a plugin's library did not load Qt says only in its debug messages: those are let through
+// to the holding, and dropped afterwards unless asked for.
+constexpr char libraryCategory[] = "qt.core.library";
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+std::atomic<bool> libraryDebugAdded{false};
+
+void filter(QLoggingCategory *category)
+{
+    if (previousFilter)
+        previousFilter(category);
+    if (std::strcmp(category->categoryName(), libraryCategory) == 0 && !category->isDebugEnabled()) {
+        category->setEnabled(QtDebugMsg, true);
+        libraryDebugAdded = true;
+    }
+}
+
+bool asked(QtMsgType type, const char *category)
+{
+    return !(libraryDebugAdded && type == QtDebugMsg && category &&
+             std::strcmp(category, libraryCategory) == 0);
+}
 
 QString quoted(const QByteArray &value)
 {
@@ -80,6 +107,22 @@ QString reason(const QList<HeldMessage> &messages, const QString &fatal)
     return reasons.join(QStringLiteral("; "));
 }
 
+// Whether what Qt said before it gave up tells of memory running out, as a platform plugin, or
+// a library it needs, that could not be mapped into the address space.
+bool memoryRanOut(const QList<HeldMessage> &messages)
+{
+    static const QLatin1String signs[] = {QLatin1String("failed to map segment"),
+                                          QLatin1String("cannot allocate memory"),
+                                          QLatin1String("out of memory")};
+    for (const HeldMessage &message : messages) {
+        for (const QLatin1String &sign : signs) {
+            if (message.text.contains(sign, Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return false;
+}
+
 const char *orNull(const QByteArray &text)
 {
     return text.isNull() ? nullptr : text.constData();
@@ -94,13 +137,15 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
         return;
     }
     if (type != QtFatalMsg) {
-        held->append({type, context.file, context.function, context.category, context.line, text});
+        held->append({type, context.file, context.function, context.category, context.line, text,
+                      asked(type, context.category)});
         return;
     }
-    const QByteArray line =
-        programName + ": cannot open a window: " + reason(*held, text).toLocal8Bit() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    std::fflush(stderr);
+    const QByteArray line = programName +
+        (memoryRanOut(*held) ? QByteArray(": out of memory")
+                             : ": cannot open a window: " + reason(*held, text).toLocal8Bit()) +
+        '\n';
+    (void)!write(errorOutput, line.constData(), size_t(line.size()));
     // Half made, the application object cannot be taken down in order: leave at once, with no
     // abort and so no core file.
     std::_Exit(1);
@@ -110,15 +155,17 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
 
 namespace DisplayConnection {
 
-void begin(const char *program)
+void begin(const char *program, int errors)
 {
     std::lock_guard guard(lock);
     if (held)
         return;
     const char *slash = program ? std::strrchr(program, '/') : nullptr;
     programName = slash ? slash + 1 : program ? program : "";
+    errorOutput = errors;
     held = new QList<HeldMessage>;
     previous = qInstallMessageHandler(hold);
+    previousFilter = QLoggingCategory::installFilter(filter);
 }
 
 void end()
@@ -129,11 +176,15 @@ void end()
         if (!held)
             return;
         qInstallMessageHandler(previous);
+        QLoggingCategory::installFilter(previousFilter);
         messages = std::move(*held);
         delete held;
         held = nullptr;
     }
+    libraryDebugAdded = false;
     for (const HeldMessage &m : messages) {
+        if (!m.passOn)
+            continue;
         const QMessageLogContext context(orNull(m.file), m.line, orNull(m.function), orNull(m.category));
         qt_message_output(m.type, context, m.text);
     }

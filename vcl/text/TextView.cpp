@@ -70,9 +70,14 @@ void TextView::follow(qsizetype cursor)
     const qsizetype n = m_text.size();
     m_cursor = std::clamp<qsizetype>(cursor, 0, n);
     m_start = std::min(m_start, n);
+    // The caret gone back past the slice's start went out of sight at the leading edge: the
+    // slice starts at the caret, and the caret stands at that edge, as a line edit scrolls. (A
+    // caret at the start of a run of the other direction stands at the run's far side.)
+    bool toLeadingEdge = false;
     if (m_cursor < m_start) {
         m_start = TextBoundaries::graphemeStartAtOrBefore(m_text, m_cursor, m_run);
         m_scroll = 0;
+        toLeadingEdge = true;
     }
     // More rounds when the slice's start has moved up or the slice must reach further: within
     // right-to-left text a longer or later slice may order its letters otherwise.
@@ -84,15 +89,20 @@ void TextView::follow(qsizetype cursor)
             anchorRight(m_cursor);
             return;
         }
+        if (toLeadingEdge) {
+            m_scroll = qRound(caretAlong());
+            toLeadingEdge = false;
+            if (!covers(m_scroll + m_width))
+                build(m_scroll + m_width);
+        }
 
         // As a line edit scrolls: the caret stays in sight, and no blank shows on the right
         // while there is text hidden on the left.
-        const qreal cix = qRound(caretX() + m_scroll);
+        const qreal cix = qRound(caretAlong());
         const qreal used = qRound(naturalWidth()) + 1;
         const bool fits = m_start == 0 && m_end == n && used <= m_width;
         if (fits) {
-            // Scrolled back by the room left over, a right-to-left text stands at the right.
-            m_scroll = m_rightToLeft ? used - m_width : 0;
+            m_scroll = leastScroll();
         } else if (cix - m_scroll >= m_width) {
             m_scroll = cix - m_width + 1;
         } else if (cix - m_scroll < 0) {
@@ -101,7 +111,7 @@ void TextView::follow(qsizetype cursor)
             m_scroll = used - m_width;
         }
         if (!fits)
-            m_scroll = std::max<qreal>(m_scroll, 0);
+            m_scroll = std::max<qreal>(m_scroll, leastScroll());
         // The text's end shows with room after it, yet text is hidden on the left (a long
         // text just became short): lay it out back from its end.
         if (m_end == n && m_start > 0 && used - m_scroll < m_width) {
@@ -137,13 +147,13 @@ void TextView::anchorRight(qsizetype position)
         buildOnce(back + kMaxMarks + 8 + m_preedit.size());
         m_scroll = 0;
         qreal x = 0;
-        if (!xOf(position, &x))
+        if (!alongOf(position, &x))
             x = naturalWidth();
         // Enough text to fill the box (within right-to-left text the position need not be at
         // the slice's right end), or all there is.
         if (x >= m_width - 1 || naturalWidth() >= 2 * m_width || m_start == 0
             || back >= kMaxBudget) {
-            m_scroll = std::max<qreal>(qRound(x) - m_width + 1, 0);
+            m_scroll = std::max<qreal>(qRound(x) - m_width + 1, leastScroll());
             break;
         }
     }
@@ -157,12 +167,12 @@ bool TextView::rebase()
     if (m_scroll <= 4 * m_width || m_layout.lineCount() == 0)
         return false;
     const QTextLine line = m_layout.lineAt(0);
-    const int at = line.xToCursor(m_scroll - m_width, QTextLine::CursorBetweenCharacters);
+    const int at = line.xToCursor(along(m_scroll - m_width), QTextLine::CursorBetweenCharacters);
     const qsizetype position = TextBoundaries::graphemeStartAtOrBefore(
         m_text, m_positions[std::clamp<qsizetype>(at, 0, m_display.size())], m_run);
     if (position <= m_start || position > m_cursor)
         return false;
-    const qreal x = line.cursorToX(int(displayIndex(position)));
+    const qreal x = along(line.cursorToX(int(displayIndex(position))));
     m_start = position;
     m_scroll = std::max<qreal>(m_scroll - qRound(x), 0);
     return true;
@@ -234,7 +244,10 @@ void TextView::buildOnce(qsizetype budget)
     m_layout.setFont(m_font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
+    // The whole text's direction, whatever the slice's first letter; the line starts at 0 either
+    // way, where the scroll puts it.
+    option.setTextDirection(m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     m_layout.setTextOption(option);
     m_layout.setFormats(formats);
@@ -265,11 +278,50 @@ qreal TextView::naturalWidth() const
     return m_layout.lineCount() ? m_layout.lineAt(0).naturalTextWidth() : 0;
 }
 
-bool TextView::xOf(qsizetype position, qreal *x) const
+qreal TextView::along(qreal x) const
+{
+    return m_rightToLeft ? qRound(naturalWidth()) - x : x;
+}
+
+qreal TextView::layoutLeft() const
+{
+    // Right to left, the slice's start stands at the box's last column, scrolled to the right.
+    return m_rightToLeft ? m_width - 1 - qRound(naturalWidth()) + m_scroll : -m_scroll;
+}
+
+qreal TextView::leastScroll() const
+{
+    // As in a line edit, a right-to-left text's start stops one column short of the right edge.
+    return m_rightToLeft ? -1 : 0;
+}
+
+bool TextView::layoutXOf(qsizetype position, qreal *x) const
 {
     if (position < m_start || position > m_end || m_layout.lineCount() == 0)
         return false;
-    *x = m_layout.lineAt(0).cursorToX(int(caretIndex(position))) - m_scroll;
+    *x = m_layout.lineAt(0).cursorToX(int(caretIndex(position)));
+    return true;
+}
+
+bool TextView::alongOf(qsizetype position, qreal *x) const
+{
+    if (!layoutXOf(position, x))
+        return false;
+    *x = along(*x);
+    return true;
+}
+
+qreal TextView::caretAlong() const
+{
+    qreal x = 0;
+    return alongOf(m_cursor, &x) ? x : m_scroll;
+}
+
+bool TextView::xOf(qsizetype position, qreal *x) const
+{
+    if (!layoutXOf(position, x))
+        return false;
+    *x += layoutLeft();
     return true;
 }
 
@@ -284,7 +336,7 @@ qsizetype TextView::positionAt(qreal x) const
 {
     if (m_layout.lineCount() == 0)
         return m_start;
-    const int index = m_layout.lineAt(0).xToCursor(x + m_scroll, QTextLine::CursorBetweenCharacters);
+    const int index = m_layout.lineAt(0).xToCursor(x - layoutLeft(), QTextLine::CursorBetweenCharacters);
     return m_positions[std::clamp<qsizetype>(index, 0, qsizetype(m_positions.size()) - 1)];
 }
 
@@ -303,13 +355,13 @@ void TextView::draw(QPainter &painter, const QPointF &origin, const QRectF &clip
         selections.append(range);
     }
     painter.setPen(palette.color(QPalette::Text));
-    m_layout.draw(&painter, QPointF(origin.x() - m_scroll, origin.y()), selections, clip);
+    m_layout.draw(&painter, QPointF(origin.x() + layoutLeft(), origin.y()), selections, clip);
 }
 
 void TextView::drawCaret(QPainter &painter, const QPointF &origin) const
 {
     if (m_layout.lineCount() == 0 || m_cursor < m_start || m_cursor > m_end)
         return;
-    m_layout.drawCursor(&painter, QPointF(origin.x() - m_scroll, origin.y()),
+    m_layout.drawCursor(&painter, QPointF(origin.x() + layoutLeft(), origin.y()),
                         int(caretIndex(m_cursor)), 1);
 }

@@ -6,6 +6,11 @@
 // on just far enough to fill the box. Controls show as blanks, and a letter carrying a long run of
 // combining marks draws only the first few dozen: stacked any higher they would show nothing more.
 // Scrolling follows the caret as a line edit's does: as little as needed to keep it in sight.
+//
+// A right-to-left text (one whose first letter of a strong direction is) is laid out as a
+// right-to-left paragraph, its start at the right: the slice then grows to the left, and the
+// scroll is counted from the right edge. Inside the view, distances "along" the text run from the
+// slice's start either way.
 #pragma once
 
 #include <QFont>
@@ -26,8 +31,8 @@ public:
 
     void setFont(const QFont &font);
     void setWidth(int width);
-    // Whether the text reads right to left (its first letter of a strong direction does): a
-    // text that fits in the box then stands at its right edge.
+    // Whether the text reads right to left (its first letter of a strong direction does): it is
+    // then laid out from the right, and a text that fits in the box stands at its right edge.
     void setRightToLeft(bool rightToLeft);
 
     // The text changed at `position`: `removed` characters gave way to `inserted` ones.
@@ -72,6 +77,16 @@ private:
     // The layout's cursor index for a caret at `position`.
     qsizetype caretIndex(qsizetype position) const;
     qreal naturalWidth() const;
+    // A layout x as a distance along the text from the slice's start, and back (the same).
+    qreal along(qreal x) const;
+    // Where the layout's left end stands, relative to the left of the visible stretch.
+    qreal layoutLeft() const;
+    // The scroll that shows the slice's start at its place.
+    qreal leastScroll() const;
+    bool layoutXOf(qsizetype position, qreal *x) const;
+    bool alongOf(qsizetype position, qreal *x) const;
+    // The caret's distance along; the scroll where the caret is outside the slice.
+    qreal caretAlong() const;
 
     const QString &m_text;
     TextBoundaries::LongRun *m_run;

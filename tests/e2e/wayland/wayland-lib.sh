@@ -239,3 +239,28 @@ JS
     }
     main_shown() { windows | grep -q ' 898 698 false '; }
 fi
+
+# start_owner OWNER ARGS...: starts the clipboard owner of the tests (clipboard-owner.cpp) with
+# ARGS, its output in $E2E_WORK/owner.out, and waits until it holds both selections; sets
+# owner_pid.
+start_owner() {
+    local owner=$1
+    shift
+    if ! (as_user test -x "$owner"); then
+        cp "$owner" "$E2E_WORK/bin/"
+        owner=$E2E_WORK/bin/$(basename "$owner")
+    fi
+    (as_user "$owner" "$@") >"$E2E_WORK/owner.out" 2>"$E2E_WORK/owner.err" &
+    owner_pid=$!
+    trap 'kill "${pid:-}" "${input_pid:-}" "$owner_pid" 2>/dev/null || true' EXIT
+    eventually grep -q ready "$E2E_WORK/owner.out" ||
+        fail "the clipboard owner did not take the selections: $(cat "$E2E_WORK/owner.err")"
+}
+
+# answer_width SHOT: the width of the text in page 1's answer box on a fresh screenshot SHOT.
+answer_width() {
+    local left top
+    read -r left top < <(position)
+    shot "$1"
+    answer_text_box "$1" "289x60+$((left + 300))+$((top + 320))" | cut -dx -f1
+}

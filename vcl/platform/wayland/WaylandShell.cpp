@@ -1,6 +1,7 @@
 #include "WaylandShell.h"
 
 #include "OnWayland.h"
+#include "WaylandGlobals.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -16,45 +17,21 @@ namespace WaylandShell {
 
 namespace {
 
-void announce(void *data, wl_registry *registry, uint32_t name, const char *interface,
-              uint32_t /*version*/)
-{
-    if (std::strcmp(interface, gtk_shell1_interface.name) == 0)
-        *static_cast<gtk_shell1 **>(data) = static_cast<gtk_shell1 *>(
-            wl_registry_bind(registry, name, &gtk_shell1_interface, 1));
-}
-
-void withdraw(void *, wl_registry *, uint32_t) {}
-
-const wl_registry_listener registryListener{announce, withdraw};
-
-// Looks the protocol up on a queue of our own, so that Qt's handlers see none of it; the shell
-// found then joins Qt's queue, where its events (which the program does not listen to) are let go.
+// The shell's events (which the program does not listen to) are let go on Qt's queue.
 gtk_shell1 *findShell(wl_display *display)
 {
-    wl_event_queue *queue = wl_display_create_queue(display);
-    auto *ours = static_cast<wl_display *>(wl_proxy_create_wrapper(display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(ours), queue);
-    wl_registry *registry = wl_display_get_registry(ours);
     gtk_shell1 *shell = nullptr;
-    wl_registry_add_listener(registry, &registryListener, &shell);
-    wl_display_roundtrip_queue(display, queue);
-    // What the shell says on binding arrives on our queue too.
-    if (shell)
-        wl_display_roundtrip_queue(display, queue);
-    wl_registry_destroy(registry);
-    wl_proxy_wrapper_destroy(ours);
-    if (shell)
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(shell), nullptr);
-    wl_event_queue_destroy(queue);
+    WaylandGlobals::bind(
+        display,
+        [&shell](wl_registry *registry, uint32_t name, const char *interface, uint32_t) {
+            if (shell || std::strcmp(interface, gtk_shell1_interface.name) != 0)
+                return static_cast<wl_proxy *>(nullptr);
+            shell = static_cast<gtk_shell1 *>(
+                wl_registry_bind(registry, name, &gtk_shell1_interface, 1));
+            return reinterpret_cast<wl_proxy *>(shell);
+        },
+        true);
     return shell;
-}
-
-wl_display *displayOf()
-{
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    return native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display"))
-                  : nullptr;
 }
 
 void *resourceOf(QWindow *window, const char *name)
@@ -70,7 +47,7 @@ void markModal(QWindow *window)
 {
     if (!onWayland())
         return;
-    wl_display *display = displayOf();
+    wl_display *display = WaylandGlobals::display();
     auto *surface = static_cast<wl_surface *>(resourceOf(window, "surface"));
     if (!display || !surface)
         return;
@@ -88,7 +65,7 @@ void clearTitle(QWindow *window)
 {
     if (!onWayland())
         return;
-    wl_display *display = displayOf();
+    wl_display *display = WaylandGlobals::display();
     auto *toplevel = static_cast<wl_proxy *>(resourceOf(window, "xdg_toplevel"));
     if (!display || !toplevel)
         return;

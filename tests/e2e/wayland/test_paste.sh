@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# test_paste.sh CLIPBOARD_OWNER: under Wayland, another program's clipboard and primary selection
+# paste into page 1's answer box: Ctrl+V and a middle click each put «таблица» there, which the
+# answer button then judges right, and the holder is asked for its UTF-8 text among the types it
+# offers.
+set -euo pipefail
+. "$(dirname "$0")/wayland-lib.sh"
+start_owner "$1" таблица
+
+start_program
+wait_active
+read -r left top < <(position)
+verdict_band=400x31+$((left + 370))+$((top + 381))
+box() { input move $((left + 504)) $((top + 360)); }
+answer() {
+    input move $((left + 788)) $((top + 621))
+    input click left
+    park_pointer
+}
+# judged LOW HIGH: the verdict is LOW to HIGH pixels wide («правильно» ~100, «неправильно» ~125).
+judged() {
+    shot verdict
+    shows_verdict verdict "$verdict_band" && [ "${verdict%%x*}" -ge "$1" ] &&
+        [ "${verdict%%x*}" -le "$2" ]
+}
+
+# The text comes from the event loop, after the key: the answer waits for it.
+wider_than() { [ "$(answer_width "$2")" -gt "$1" ]; }
+empty() { [ "$(answer_width "$1")" = 0 ]; }
+box
+input click left
+park_pointer
+input key ctrl+v
+eventually wider_than 0 pasted || fail "Ctrl+V pasted nothing"
+answer
+eventually judged 90 110 || fail "Ctrl+V did not paste «таблица»: the verdict is $verdict"
+grep -qx 'sent clipboard text/plain;charset=utf-8' "$E2E_WORK/owner.out" ||
+    fail "the clipboard was asked for: $(cat "$E2E_WORK/owner.out")"
+
+# The word out again, letter by letter (a selection would take over the primary selection), and
+# a wrong answer judged, so that the next verdict is the middle click's.
+box
+input click left
+input key End
+for _ in 1 2 3 4 5 6 7; do input key BackSpace; done
+input type x
+answer
+eventually judged 115 135 || fail "the box does not read «x»: the verdict is $verdict"
+box
+input click left
+input key BackSpace
+park_pointer
+eventually empty emptied || fail "the box is not empty"
+box
+input click middle
+park_pointer
+eventually wider_than 0 pasted-again || fail "the middle click pasted nothing"
+answer
+eventually judged 90 110 || fail "the middle click did not paste «таблица»: the verdict is $verdict"
+grep -qx 'sent primary text/plain;charset=utf-8' "$E2E_WORK/owner.out" ||
+    fail "the primary selection was asked for: $(cat "$E2E_WORK/owner.out")"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+echo "ok: «таблица» pasted with Ctrl+V and with the middle button, judged «правильно» each time"

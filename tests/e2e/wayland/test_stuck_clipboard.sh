@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# test_stuck_clipboard.sh CLIPBOARD_OWNER: under Wayland, while the program that holds the
+# clipboard and the primary selection never writes their text, a paste (Ctrl+V, a middle click)
+# leaves the window working: typed letters show at once and the answer button judges, a quit
+# signal and the close picture end the program at once with exit code 0, and the paste, given up
+# after five seconds, changes nothing. Qt's own clipboard would stop the window for two seconds
+# there (a second for each type it asks for): "at once" is within a second here.
+set -euo pipefail
+. "$(dirname "$0")/wayland-lib.sh"
+start_owner "$1" --stuck
+
+wider_than() { [ "$(answer_width "$2")" -gt "$1" ]; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# within MS WHAT: fails unless no more than MS milliseconds have passed since $asked.
+within() {
+    local took=$(($(now_ms) - asked))
+    [ "$took" -le "$1" ] || fail "$2 took $took ms"
+}
+
+# start_typed: starts the program and types "ab" into page 1's answer box; sets width to the
+# width of that text, typing to the milliseconds it took to show, and left and top to the
+# window's corner.
+start_typed() {
+    start_program
+    wait_active
+    read -r left top < <(position)
+    input move $((left + 504)) $((top + 360))
+    input click left
+    # The compositor draws the pointer into the screenshots.
+    park_pointer
+    asked=$(now_ms)
+    input type ab
+    eventually wider_than 0 typed || fail "the typed text does not show"
+    typing=$(($(now_ms) - asked))
+    sleep 0.3
+    width=$(answer_width typed)
+}
+
+# The owner is asked, and letters typed after Ctrl+V show while it does not answer; the answer
+# button judges the box as it is.
+start_typed
+asked=$(now_ms)
+input key ctrl+v
+input type cd
+eventually wider_than "$width" typing || fail "letters typed after the paste do not show"
+within $((typing + 1000)) "letters typed after Ctrl+V (${typing} ms without it)"
+width=$(answer_width typing)
+verdict_band=400x31+$((left + 370))+$((top + 381))
+input move $((left + 788)) $((top + 621))
+input click left
+park_pointer
+until_shot verdict shows_verdict verdict "$verdict_band"
+within 4000 "the verdict during the paste"
+grep -q '^sent clipboard ' "$E2E_WORK/owner.out" || fail "the owner was not asked for the clipboard"
+# Given up after five seconds: nothing is pasted.
+sleep 6
+[ "$(answer_width late)" = "$width" ] || fail "the box changed after the paste was given up"
+
+# A middle click asks for the primary selection; a quit signal during it ends the program at once.
+input move $((left + 504)) $((top + 360))
+input click middle
+park_pointer
+eventually grep -q '^sent primary ' "$E2E_WORK/owner.out" ||
+    fail "the owner was not asked for the primary selection"
+asked=$(now_ms)
+kill -TERM "$pid"
+wait_exit
+[ "$status" = 0 ] || fail "exit code $status after SIGTERM during a paste"
+within 1000 "SIGTERM during a paste"
+
+# The close picture during a paste ends it at once too.
+start_typed
+sent=$(grep -c '^sent clipboard ' "$E2E_WORK/owner.out")
+input key ctrl+v
+asked_again() { [ "$(grep -c '^sent clipboard ' "$E2E_WORK/owner.out")" -gt "$sent" ]; }
+eventually asked_again ||
+    fail "the owner was not asked again"
+input move $((left + 878)) $((top + 12))
+asked=$(now_ms)
+input click left
+wait_exit
+[ "$status" = 0 ] || fail "exit code $status after the close picture during a paste"
+within 1000 "the close picture during a paste"
+echo "a paste from a stuck owner blocks nothing and changes nothing"

@@ -1,0 +1,16 @@
+// What the platforms' readers of the clipboard and the primary selection have in common: which
+// of the two is read, and what runs with its text.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace SelectionText {
+
+enum class Selection { Clipboard, Primary };
+
+// Runs with the text once it has come, empty where the holder has none; never when none comes.
+using Done = std::function<void(const QString &text)>;
+
+} // namespace SelectionText

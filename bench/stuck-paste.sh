@@ -11,27 +11,15 @@ set -euo pipefail
 start_owner "$1" --stuck
 runs=${RUNS:-3}
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-wider_than() { [ "$(answer_width "$2")" -gt "$1" ]; }
 changed_from() {
     shot "$2"
     [ "$(compare -metric AE "$E2E_WORK/$1.png" "$E2E_WORK/$2.png" null: 2>&1 || true)" != 0 ]
 }
 
-# fresh: the program started anew, the answer box clicked and one letter typed in it; sets
-# width.
+# fresh: the program started anew, with a letter typed into the answer box.
 fresh() {
     [ -z "${pid:-}" ] || ! kill -0 "$pid" 2>/dev/null || { kill "$pid"; wait "$pid" || true; }
-    start_program
-    wait_active
-    read -r left top < <(position)
-    input move $((left + 504)) $((top + 360))
-    input click left
-    park_pointer
-    input type a
-    eventually wider_than 0 typed || fail "the typed letter does not show"
-    sleep 0.5
-    width=$(answer_width typed)
+    start_typing a
 }
 
 # after ACTION: runs ACTION, then types a letter; prints the milliseconds until the letter shows.

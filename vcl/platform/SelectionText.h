@@ -13,4 +13,11 @@ enum class Selection { Clipboard, Primary };
 // Runs with the text once it has come, empty where the holder has none; never when none comes.
 using Done = std::function<void(const QString &text)>;
 
+// Whether the program itself holds the selection: Qt then has its text at hand.
+bool ownedHere(Selection selection);
+// What Qt's clipboard says, which waits on another holder: where the program holds the text, or
+// where a platform's own reader cannot be had.
+QString textFromQt(Selection selection);
+bool qtHasText(Selection selection);
+
 } // namespace SelectionText

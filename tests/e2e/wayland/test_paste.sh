@@ -25,7 +25,6 @@ judged() {
 }
 
 # The text comes from the event loop, after the key: the answer waits for it.
-wider_than() { [ "$(answer_width "$2")" -gt "$1" ]; }
 empty() { [ "$(answer_width "$1")" = 0 ]; }
 box
 input click left

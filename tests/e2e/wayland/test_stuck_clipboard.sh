@@ -9,36 +9,15 @@ set -euo pipefail
 . "$(dirname "$0")/wayland-lib.sh"
 start_owner "$1" --stuck
 
-wider_than() { [ "$(answer_width "$2")" -gt "$1" ]; }
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # within MS WHAT: fails unless no more than MS milliseconds have passed since $asked.
 within() {
     local took=$(($(now_ms) - asked))
     [ "$took" -le "$1" ] || fail "$2 took $took ms"
 }
 
-# start_typed: starts the program and types "ab" into page 1's answer box; sets width to the
-# width of that text, typing to the milliseconds it took to show, and left and top to the
-# window's corner.
-start_typed() {
-    start_program
-    wait_active
-    read -r left top < <(position)
-    input move $((left + 504)) $((top + 360))
-    input click left
-    # The compositor draws the pointer into the screenshots.
-    park_pointer
-    asked=$(now_ms)
-    input type ab
-    eventually wider_than 0 typed || fail "the typed text does not show"
-    typing=$(($(now_ms) - asked))
-    sleep 0.3
-    width=$(answer_width typed)
-}
-
 # The owner is asked, and letters typed after Ctrl+V show while it does not answer; the answer
 # button judges the box as it is.
-start_typed
+start_typing ab
 asked=$(now_ms)
 input key ctrl+v
 input type cd
@@ -69,7 +48,7 @@ wait_exit
 within 1000 "SIGTERM during a paste"
 
 # The close picture during a paste ends it at once too.
-start_typed
+start_typing ab
 sent=$(grep -c '^sent clipboard ' "$E2E_WORK/owner.out")
 input key ctrl+v
 asked_again() { [ "$(grep -c '^sent clipboard ' "$E2E_WORK/owner.out")" -gt "$sent" ]; }

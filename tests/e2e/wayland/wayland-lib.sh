@@ -257,6 +257,29 @@ start_owner() {
         fail "the clipboard owner did not take the selections: $(cat "$E2E_WORK/owner.err")"
 }
 
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+wider_than() { [ "$(answer_width "$2")" -gt "$1" ]; }
+
+# start_typing TEXT: starts the program and types TEXT into page 1's answer box, the pointer
+# parked (the compositor draws it into the screenshots); sets left and top to the window's
+# corner, width to the width of the text once it has settled, and typing to the milliseconds it
+# took to show.
+start_typing() {
+    local started
+    start_program
+    wait_active
+    read -r left top < <(position)
+    input move $((left + 504)) $((top + 360))
+    input click left
+    park_pointer
+    started=$(now_ms)
+    input type "$1"
+    eventually wider_than 0 typed || fail "the typed text does not show"
+    typing=$(($(now_ms) - started))
+    sleep 0.3
+    width=$(answer_width typed)
+}
+
 # answer_width SHOT: the width of the text in page 1's answer box on a fresh screenshot SHOT.
 answer_width() {
     local left top

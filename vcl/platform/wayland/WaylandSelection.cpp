@@ -4,9 +4,7 @@
 #include "TextTypes.h"
 #include "WaylandGlobals.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QObject>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -321,19 +319,6 @@ private:
     Side m_sides[2];
 };
 
-QClipboard::Mode modeOf(Selection selection)
-{
-    return selection == Selection::Clipboard ? QClipboard::Clipboard : QClipboard::Selection;
-}
-
-// Whether the program itself holds the text: Qt then has it at hand.
-bool ownedHere(Selection selection)
-{
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    return selection == Selection::Clipboard ? clipboard->ownsClipboard()
-                                             : clipboard->ownsSelection();
-}
-
 } // namespace
 
 bool available()
@@ -343,19 +328,17 @@ bool available()
 
 void read(Selection selection, Done done)
 {
-    Devices *devices = ownedHere(selection) ? nullptr : Devices::instance();
+    Devices *devices = SelectionText::ownedHere(selection) ? nullptr : Devices::instance();
     if (!devices)
-        return done(QGuiApplication::clipboard()->text(modeOf(selection)));
+        return done(SelectionText::textFromQt(selection));
     devices->read(selection, std::move(done));
 }
 
 bool hasText(Selection selection)
 {
-    Devices *devices = ownedHere(selection) ? nullptr : Devices::instance();
-    if (!devices) {
-        const QMimeData *data = QGuiApplication::clipboard()->mimeData(modeOf(selection));
-        return data && data->hasText();
-    }
+    Devices *devices = SelectionText::ownedHere(selection) ? nullptr : Devices::instance();
+    if (!devices)
+        return SelectionText::qtHasText(selection);
     return devices->hasText(selection);
 }
 

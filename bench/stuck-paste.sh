@@ -63,5 +63,6 @@ for run in $(seq "$runs"); do
     start=$(now_ms)
     kill -TERM "$pid"
     wait_exit
-    report "SIGTERM during Ctrl+V, to the end" "$(($(now_ms) - start)) (exit code $status)"
+    report "SIGTERM during Ctrl+V, to the end" "$(($(now_ms) - start))"
+    [ "$status" = 0 ] || echo "  (exit code $status)"
 done

@@ -2,7 +2,7 @@
 # test_paste.sh CLIPBOARD_OWNER: under Wayland, another program's clipboard and primary selection
 # paste into page 1's answer box: Ctrl+V and a middle click each put «таблица» there, which the
 # answer button then judges right, and the holder is asked for its UTF-8 text among the types it
-# offers.
+# offers; then the program's own copy pastes as well.
 set -euo pipefail
 . "$(dirname "$0")/wayland-lib.sh"
 start_owner "$1" таблица
@@ -58,5 +58,18 @@ answer
 eventually judged 90 110 || fail "the middle click did not paste «таблица»: the verdict is $verdict"
 grep -qx 'sent primary text/plain;charset=utf-8' "$E2E_WORK/owner.out" ||
     fail "the primary selection was asked for: $(cat "$E2E_WORK/owner.out")"
+
+# Text that the program holds itself pastes too: the word copied and pasted after itself.
+box
+input click left
+park_pointer
+once=$(answer_width once)
+input key ctrl+a
+input key ctrl+c
+input key End
+input key ctrl+v
+twice() { [ "$(answer_width twice)" -gt $((once * 19 / 10)) ]; }
+eventually twice || fail "the program's own copy did not paste: $once, then $(answer_width twice) pixels wide"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-echo "ok: «таблица» pasted with Ctrl+V and with the middle button, judged «правильно» each time"
+echo "ok: «таблица» pasted with Ctrl+V and with the middle button, judged «правильно» each time;"\
+    "copied and pasted again within the program"

@@ -9,9 +9,9 @@ set -euo pipefail
 . "$(dirname "$0")/wayland-lib.sh"
 start_owner "$1" --stuck
 
-# within MS WHAT: fails unless no more than MS milliseconds have passed since $asked.
+# within MS WHAT: fails unless no more than MS milliseconds have passed since $asked; sets took.
 within() {
-    local took=$(($(now_ms) - asked))
+    took=$(($(now_ms) - asked))
     [ "$took" -le "$1" ] || fail "$2 took $took ms"
 }
 
@@ -23,6 +23,7 @@ input key ctrl+v
 input type cd
 eventually wider_than "$width" typing || fail "letters typed after the paste do not show"
 within $((typing + 1000)) "letters typed after Ctrl+V (${typing} ms without it)"
+figures="letters after Ctrl+V in $took ms (typed alone: $typing ms)"
 width=$(answer_width typing)
 verdict_band=400x31+$((left + 370))+$((top + 381))
 input move $((left + 788)) $((top + 621))
@@ -46,6 +47,7 @@ kill -TERM "$pid"
 wait_exit
 [ "$status" = 0 ] || fail "exit code $status after SIGTERM during a paste"
 within 1000 "SIGTERM during a paste"
+figures="$figures, SIGTERM in $took ms"
 
 # The close picture during a paste ends it at once too.
 start_typing ab
@@ -60,4 +62,5 @@ input click left
 wait_exit
 [ "$status" = 0 ] || fail "exit code $status after the close picture during a paste"
 within 1000 "the close picture during a paste"
-echo "a paste from a stuck owner blocks nothing and changes nothing"
+echo "ok: a paste from a stuck owner blocks nothing and changes nothing: $figures, the close"\
+    "picture in $took ms"

@@ -147,13 +147,14 @@ const zwp_primary_selection_device_v1_listener primaryDeviceListener{primaryOffe
 class Devices : public QObject
 {
 public:
-    // Made at the first call; none off Wayland or where the compositor offers no data devices.
+    // Made at the first call for each application object; none off Wayland or where the
+    // compositor offers no data devices.
     static Devices *instance()
     {
-        static bool tried = false;
+        static QPointer<QGuiApplication> triedFor;
         static QPointer<Devices> current;
-        if (!tried && qGuiApp && onWayland()) {
-            tried = true;
+        if (!current && qGuiApp && triedFor != qGuiApp && onWayland()) {
+            triedFor = qGuiApp;
             auto *devices = new Devices;
             if (devices->open()) {
                 // Goes with the application object.

@@ -30,7 +30,10 @@
 // events read all the same (by Qt's reader) but dispatched only when we knew to, and nothing
 // tells us when. Qt's handlers see none of it: libwayland gives an event to the listener of the
 // object it is for. The selection events go to every data device of the client with the
-// keyboard, so Qt's own devices on the same seat go on getting theirs.
+// keyboard, so Qt's own devices on the same seat go on getting theirs. Only the look-up of the
+// managers runs on a queue of its own (WaylandGlobals::bind), so that its roundtrip dispatches
+// nothing of Qt's; the devices are made before the window is shown, and so get the offers that
+// come with the keyboard's focus.
 namespace WaylandSelection {
 
 namespace {
@@ -280,12 +283,13 @@ private:
                 came = true;
             } else if (count == 0) {
                 return finish(request);
-            } else if (errno != EINTR) {
+            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 break;
+            } else if (errno != EINTR) {
+                return cancel(request);
             }
         }
-        if (errno != EAGAIN && errno != EWOULDBLOCK)
-            return cancel(request);
+        // Five more seconds from what came last.
         if (came)
             request.patience.start(kPatienceMs);
     }

@@ -24,17 +24,22 @@ judged() {
         [ "${verdict%%x*}" -le "$2" ]
 }
 
-# The text comes from the event loop, after the key: the answer waits for it.
+# pasted_right WHAT SELECTION: after the paste WHAT into the empty box, «таблица» is there and
+# judged right, and the owner was asked for SELECTION (clipboard or primary) as UTF-8 text. The
+# text comes from the event loop, after the input: the answer waits for it.
+pasted_right() {
+    park_pointer
+    eventually wider_than 0 "pasted-$2" || fail "$1 pasted nothing"
+    answer
+    eventually judged 90 110 || fail "$1 did not paste «таблица»: the verdict is $verdict"
+    grep -qx "sent $2 text/plain;charset=utf-8" "$E2E_WORK/owner.out" ||
+        fail "the $2 selection was asked for: $(cat "$E2E_WORK/owner.out")"
+}
 empty() { [ "$(answer_width "$1")" = 0 ]; }
 box
 input click left
-park_pointer
 input key ctrl+v
-eventually wider_than 0 pasted || fail "Ctrl+V pasted nothing"
-answer
-eventually judged 90 110 || fail "Ctrl+V did not paste «таблица»: the verdict is $verdict"
-grep -qx 'sent clipboard text/plain;charset=utf-8' "$E2E_WORK/owner.out" ||
-    fail "the clipboard was asked for: $(cat "$E2E_WORK/owner.out")"
+pasted_right Ctrl+V clipboard
 
 # The word out again, letter by letter (a selection would take over the primary selection), and
 # a wrong answer judged, so that the next verdict is the middle click's.
@@ -52,12 +57,7 @@ park_pointer
 eventually empty emptied || fail "the box is not empty"
 box
 input click middle
-park_pointer
-eventually wider_than 0 pasted-again || fail "the middle click pasted nothing"
-answer
-eventually judged 90 110 || fail "the middle click did not paste «таблица»: the verdict is $verdict"
-grep -qx 'sent primary text/plain;charset=utf-8' "$E2E_WORK/owner.out" ||
-    fail "the primary selection was asked for: $(cat "$E2E_WORK/owner.out")"
+pasted_right "the middle click" primary
 
 # Text that the program holds itself pastes too: the word copied and pasted after itself.
 box

@@ -2,18 +2,24 @@
 // another program would, without a window of its own (through wlroots' data-control protocol).
 //
 //   clipboard-owner TEXT     answers every request with TEXT, in UTF-8, whatever type is asked
+//   clipboard-owner --after SECONDS TEXT
+//                            the same, each answer SECONDS late, as a slow program's
 //   clipboard-owner --stuck  takes each request's pipe and never writes to it nor closes it, as
 //                            a program that hangs would
 //
 // It offers the text as text/html, STRING, text/plain and text/plain;charset=utf-8, in that
 // order. Prints "ready" once the compositor has both selections, then a line
-// "sent SELECTION TYPE" (SELECTION is clipboard or primary) for each request as it comes, and
-// "cancelled SELECTION" when another program takes one. Runs until it is killed.
+// "sent SELECTION TYPE" (SELECTION is clipboard or primary) for each request as it comes,
+// "answered SELECTION" once a late answer is written (or found its reader gone), and "cancelled SELECTION" when another
+// program takes one. Runs until it is killed.
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 
 #include <wayland-client.h>
 
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <cstdio>
 #include <cstring>
@@ -46,7 +52,21 @@ struct Source {
     const char *selection;
     std::string text;
     bool stuck = false;
+    unsigned delay = 0;
 };
+
+void writeAll(int fd, const std::string &text)
+{
+    const char *data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = write(fd, data, left);
+        if (written <= 0)
+            break;
+        data += written;
+        left -= std::size_t(written);
+    }
+}
 
 // The pipes of the stuck owner, kept open.
 std::vector<int> heldPipes;
@@ -60,15 +80,16 @@ void send(void *data, zwlr_data_control_source_v1 *, const char *type, int32_t f
         heldPipes.push_back(fd);
         return;
     }
-    const char *text = source->text.data();
-    std::size_t left = source->text.size();
-    while (left > 0) {
-        const ssize_t written = write(fd, text, left);
-        if (written <= 0)
-            break;
-        text += written;
-        left -= std::size_t(written);
+    // A late answer comes from a child of its own, so that the next request is taken at once.
+    if (source->delay > 0 && fork() == 0) {
+        sleep(source->delay);
+        writeAll(fd, source->text);
+        std::printf("answered %s\n", source->selection);
+        std::fflush(stdout);
+        _exit(0);
     }
+    if (source->delay == 0)
+        writeAll(fd, source->text);
     close(fd);
 }
 
@@ -93,11 +114,17 @@ zwlr_data_control_source_v1 *offer(zwlr_data_control_manager_v1 *manager, Source
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: clipboard-owner TEXT | --stuck\n");
+    const bool stuck = argc == 2 && std::strcmp(argv[1], "--stuck") == 0;
+    const bool late = argc == 4 && std::strcmp(argv[1], "--after") == 0;
+    if (argc != 2 && !late) {
+        std::fprintf(stderr, "usage: clipboard-owner [--after SECONDS] TEXT | --stuck\n");
         return 2;
     }
-    const bool stuck = std::strcmp(argv[1], "--stuck") == 0;
+    const std::string text = stuck ? "" : argv[argc - 1];
+    const unsigned delay = late ? unsigned(std::atoi(argv[2])) : 0;
+    // The late answers' children are not waited for, and a reader that has gone ends no answer.
+    std::signal(SIGCHLD, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     wl_display *display = wl_display_connect(nullptr);
     if (!display) {
         std::fprintf(stderr, "clipboard-owner: no Wayland display\n");
@@ -110,8 +137,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "clipboard-owner: the compositor offers no data control\n");
         return 1;
     }
-    Source clipboard{"clipboard", stuck ? "" : argv[1], stuck};
-    Source primary{"primary", stuck ? "" : argv[1], stuck};
+    Source clipboard{"clipboard", text, stuck, delay};
+    Source primary{"primary", text, stuck, delay};
     zwlr_data_control_device_v1 *device =
         zwlr_data_control_manager_v1_get_data_device(globals.manager, globals.seat);
     zwlr_data_control_device_v1_set_selection(device, offer(globals.manager, clipboard));

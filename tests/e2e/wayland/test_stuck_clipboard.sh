@@ -2,8 +2,9 @@
 # test_stuck_clipboard.sh CLIPBOARD_OWNER: under Wayland, while the program that holds the
 # clipboard and the primary selection never writes their text, a paste (Ctrl+V, a middle click)
 # leaves the window working: typed letters show at once and the answer button judges, a quit
-# signal and the close picture end the program at once with exit code 0, and the paste, given up
-# after five seconds, changes nothing. Qt's own clipboard would stop the window for two seconds
+# signal and the close picture end the program at once with exit code 0. A slow holder's text
+# comes when it comes; a paste given up after five seconds changes nothing, though its holder
+# answers later. Qt's own clipboard would stop the window for two seconds
 # there (a second for each type it asks for): "at once" is within a second here.
 set -euo pipefail
 . "$(dirname "$0")/wayland-lib.sh"
@@ -32,9 +33,6 @@ park_pointer
 until_shot verdict shows_verdict verdict "$verdict_band"
 within 4000 "the verdict during the paste"
 grep -q '^sent clipboard ' "$E2E_WORK/owner.out" || fail "the owner was not asked for the clipboard"
-# Given up after five seconds: nothing is pasted.
-sleep 6
-[ "$(answer_width late)" = "$width" ] || fail "the box changed after the paste was given up"
 
 # A middle click asks for the primary selection; a quit signal during it ends the program at once.
 input move $((left + 504)) $((top + 360))
@@ -62,5 +60,31 @@ input click left
 wait_exit
 [ "$status" = 0 ] || fail "exit code $status after the close picture during a paste"
 within 1000 "the close picture during a paste"
-echo "ok: a paste from a stuck owner blocks nothing and changes nothing: $figures, the close"\
-    "picture in $took ms"
+figures="$figures, the close picture in $took ms"
+# A slow owner's answer, two seconds late, is pasted when it comes, after the letters typed
+# meanwhile.
+kill "$owner_pid"
+start_owner "$1" --after 2 таблица
+start_typing ab
+asked=$(now_ms)
+input key ctrl+v
+input type cd
+eventually wider_than "$width" slow-typing || fail "letters typed after the paste do not show"
+within $((typing + 1000)) "letters typed while a slow owner answers"
+width=$(answer_width slow-typing)
+eventually wider_than "$width" slow-pasted || fail "the slow owner's text was not pasted"
+grep -q '^answered clipboard' "$E2E_WORK/owner.out" || fail "pasted before the owner answered"
+kill "$pid"
+
+# Given up after five seconds: an answer that comes after seven pastes nothing.
+kill "$owner_pid"
+start_owner "$1" --after 7 таблица
+start_typing ab
+input key ctrl+v
+eventually grep -q '^answered clipboard' "$E2E_WORK/owner.out" || fail "the late owner did not answer"
+sleep 0.5
+[ "$(answer_width late)" = "$width" ] || fail "the box changed after the paste was given up"
+kill "$pid"
+
+echo "ok: a paste from a stuck owner blocks nothing and changes nothing: $figures; an answer"\
+    "after 2 s is pasted, one after 7 s is not"

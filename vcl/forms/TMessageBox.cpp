@@ -1,8 +1,11 @@
 #include "TMessageBox.h"
 
+#include "CaptionBar.h"
+#include "ClassicLook.h"
 #include "OnWayland.h"
 #include "Program.h"
 #include "StringConversion.h"
+#include "TitleBars.h"
 #include "WaylandShell.h"
 #include "WindowManager.h"
 
@@ -10,12 +13,14 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QWindow>
+#include <qdrawutil.h>
 
 QMargins TMessageBox::s_learnedFrame;
 
@@ -25,6 +30,9 @@ TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     // A fixed dialog frame: a title and a close button, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Where Qt would draw the title bar, its own offers both anyway: the box draws its own there.
+    if (TitleBars::drawnByQt())
+        drawOwnFrame();
     setWindowTitle(Program::title());
     setIcon(kind == Error ? QMessageBox::Critical : QMessageBox::NoIcon);
     setTextFormat(Qt::PlainText);
@@ -43,6 +51,37 @@ TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     m_frameWatch.setInterval(10);
     connect(&m_frameWatch, &QTimer::timeout, this, &TMessageBox::watchFrame);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMessageBox::keepKeyboard);
+}
+
+// A raised window frame of three pixels around the box, and the caption bar inside it at the
+// top; the layout keeps to what is left.
+void TMessageBox::drawOwnFrame()
+{
+    // Without the close button's flag, which would bring the window system's frame back.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    m_captionBar = new CaptionBar(this);
+    setContentsMargins(ownBorder, ownBorder + m_captionBar->barHeight() + 1, ownBorder, ownBorder);
+}
+
+void TMessageBox::resizeEvent(QResizeEvent *event)
+{
+    QMessageBox::resizeEvent(event);
+    if (m_captionBar)
+        m_captionBar->setGeometry(ownBorder, ownBorder, width() - 2 * ownBorder,
+                                  m_captionBar->barHeight());
+}
+
+void TMessageBox::paintEvent(QPaintEvent *event)
+{
+    QMessageBox::paintEvent(event);
+    if (!m_captionBar)
+        return;
+    // A window's edge: light grey and white at the top and left, a button's the other way round.
+    QPalette edges = palette();
+    edges.setColor(QPalette::Light, QColor(ClassicLook::cl3DLight));
+    edges.setColor(QPalette::Midlight, QColor(ClassicLook::clBtnHighlight));
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), edges, false);
 }
 
 // A title bar holds, beside the caption, the window's icon and up to three buttons, each about as
@@ -108,7 +147,7 @@ void TMessageBox::watchFrame()
 void TMessageBox::changeEvent(QEvent *event)
 {
     QMessageBox::changeEvent(event);
-    // Nor does it grow: a title bar that Qt draws itself offers maximising.
+    // Nor does it grow: a window manager may offer maximising or full screen anyway.
     if (event->type() == QEvent::WindowStateChange && isVisible()
         && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         QTimer::singleShot(0, this, [this] {

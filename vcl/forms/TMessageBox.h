@@ -5,7 +5,9 @@
 //
 // The box is sized to fit its text and its button, and at least wide enough for its caption to
 // show in full beside the window manager's buttons. It opens with its frame, the window
-// manager's included, centred on the screen.
+// manager's included, centred on the screen. Where Qt would draw its title bar (on Wayland
+// without the compositor's), the box draws its own frame and caption bar instead, with a close
+// button only.
 #pragma once
 
 #include "String.h"
@@ -15,6 +17,7 @@
 #include <QString>
 #include <QTimer>
 
+class CaptionBar;
 class QWindow;
 
 class TMessageBox : public QMessageBox
@@ -36,12 +39,15 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Minimised on its own, the box would leave the blocked main window with nothing to show:
     // it comes back at once, as it does from a maximised or full-screen state.
     void changeEvent(QEvent *event) override;
 
 private:
+    void drawOwnFrame();
     void fitCaption();
     void centreOnScreen(const QMargins &frame);
     // A window manager that does not say its frame beforehand writes it once it manages the box:
@@ -51,6 +57,8 @@ private:
     // the keyboard (a click on the main window) hands it back.
     void keepKeyboard(QWindow *focus);
 
+    static constexpr int ownBorder = 3;
+    CaptionBar *m_captionBar = nullptr; // the box's own title bar, where it draws one
     QMargins m_frame;
     QTimer m_frameWatch;
     int m_frameLooks = 0;

@@ -23,6 +23,13 @@ inline constexpr QRgb clHighlightText = 0xffffffff;
 inline constexpr QRgb clGrayText = 0xff808080;
 inline constexpr QRgb clInfoBk = 0xffffffe1;
 inline constexpr QRgb clInfoText = 0xff000000;
+// A title bar: a gradient from the first colour at its left to the second at its right.
+inline constexpr QRgb clActiveCaption = 0xff0a246a;
+inline constexpr QRgb clGradientActiveCaption = 0xffa6caf0;
+inline constexpr QRgb clCaptionText = 0xffffffff;
+inline constexpr QRgb clInactiveCaption = 0xff808080;
+inline constexpr QRgb clGradientInactiveCaption = 0xffc0c0c0;
+inline constexpr QRgb clInactiveCaptionText = 0xffd4d0c8;
 
 // The palette of the classic system colours.
 QPalette palette();

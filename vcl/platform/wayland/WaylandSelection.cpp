@@ -31,7 +31,7 @@
 // tells us when. Qt's handlers see none of it: libwayland gives an event to the listener of the
 // object it is for. The selection events go to every data device of the client with the
 // keyboard, so Qt's own devices on the same seat go on getting theirs. Only the look-up of the
-// managers runs on a queue of its own (WaylandGlobals::bind), so that its roundtrip dispatches
+// managers runs on a queue of its own (WaylandGlobals::scan), so that its roundtrip dispatches
 // nothing of Qt's; the devices are made before the window is shown, and so get the offers that
 // come with the keyboard's focus.
 namespace WaylandSelection {
@@ -220,21 +220,21 @@ private:
         wl_seat *seat = WaylandGlobals::seat();
         if (!m_display || !seat)
             return false;
-        WaylandGlobals::bind(m_display, [this](wl_registry *registry, uint32_t name,
-                                               const char *interface, uint32_t) -> wl_proxy * {
+        WaylandGlobals::scan([this](wl_registry *registry, unsigned name, const char *interface,
+                                    unsigned) -> void * {
             // Version 1 is all that reading a selection needs, and keeps our offers out of the
             // choice of a drag's action.
             if (!m_dataManager && std::strcmp(interface, wl_data_device_manager_interface.name) == 0) {
                 m_dataManager = static_cast<wl_data_device_manager *>(
                     wl_registry_bind(registry, name, &wl_data_device_manager_interface, 1));
-                return reinterpret_cast<wl_proxy *>(m_dataManager);
+                return m_dataManager;
             }
             if (!m_primaryManager
                 && std::strcmp(interface, zwp_primary_selection_device_manager_v1_interface.name) == 0) {
                 m_primaryManager = static_cast<zwp_primary_selection_device_manager_v1 *>(
                     wl_registry_bind(registry, name,
                                      &zwp_primary_selection_device_manager_v1_interface, 1));
-                return reinterpret_cast<wl_proxy *>(m_primaryManager);
+                return m_primaryManager;
             }
             return nullptr;
         });

@@ -17,20 +17,17 @@ namespace WaylandShell {
 
 namespace {
 
-// The shell's events (which the program does not listen to) are let go on Qt's queue.
-gtk_shell1 *findShell(wl_display *display)
+gtk_shell1 *findShell()
 {
     gtk_shell1 *shell = nullptr;
-    WaylandGlobals::bind(
-        display,
-        [&shell](wl_registry *registry, uint32_t name, const char *interface, uint32_t) {
-            if (shell || std::strcmp(interface, gtk_shell1_interface.name) != 0)
-                return static_cast<wl_proxy *>(nullptr);
-            shell = static_cast<gtk_shell1 *>(
-                wl_registry_bind(registry, name, &gtk_shell1_interface, 1));
-            return reinterpret_cast<wl_proxy *>(shell);
-        },
-        true);
+    WaylandGlobals::scan([&shell](wl_registry *registry, unsigned name, const char *interface,
+                                  unsigned) -> void * {
+        if (shell || std::strcmp(interface, gtk_shell1_interface.name) != 0)
+            return nullptr;
+        shell = static_cast<gtk_shell1 *>(
+            wl_registry_bind(registry, name, &gtk_shell1_interface, 1));
+        return shell;
+    });
     return shell;
 }
 
@@ -51,7 +48,7 @@ void markModal(QWindow *window)
     auto *surface = static_cast<wl_surface *>(resourceOf(window, "surface"));
     if (!display || !surface)
         return;
-    static gtk_shell1 *const shell = findShell(display);
+    static gtk_shell1 *const shell = findShell();
     if (!shell)
         return;
     gtk_surface1 *extension = gtk_shell1_get_gtk_surface(shell, surface);

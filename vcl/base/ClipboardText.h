@@ -3,7 +3,7 @@
 // on drawing, answering and closing while that program is slow or stuck.
 //
 // How it is read is the platform's to say, with useReader(); until it says, Qt's clipboard is
-// asked and answers at once (which, on X11, means waiting for the owner).
+// asked and answers at once, which means waiting for the program that holds the text.
 #pragma once
 
 #include <QString>

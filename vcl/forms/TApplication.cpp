@@ -19,6 +19,7 @@
 #include "TForm.h"
 #include "TIcon.h"
 #include "TMessageBox.h"
+#include "WaylandSelection.h"
 
 #include <QTimer>
 
@@ -34,23 +35,31 @@ namespace {
 
 const QString iconResource = QStringLiteral(":/icons/MAINICON");
 
-SelectionReader::Selection selectionOf(ClipboardText::Source source)
+SelectionText::Selection selectionOf(ClipboardText::Source source)
 {
-    return source == ClipboardText::Source::Clipboard ? SelectionReader::Selection::Clipboard
-                                                      : SelectionReader::Selection::Primary;
+    return source == ClipboardText::Source::Clipboard ? SelectionText::Selection::Clipboard
+                                                      : SelectionText::Selection::Primary;
 }
 
-// On X11 a paste does not wait on the program that holds the text.
+// useReaderOf(read, hasText): pastes go through a platform's reader.
+template <class Read, class HasText>
+void useReaderOf(Read read, HasText hasText)
+{
+    ClipboardText::useReader({
+        [read](ClipboardText::Source source, ClipboardText::Done done) {
+            read(selectionOf(source), std::move(done));
+        },
+        [hasText](ClipboardText::Source source) { return hasText(selectionOf(source)); },
+    });
+}
+
+// On X11 and Wayland a paste does not wait on the program that holds the text.
 void pasteWithoutWaiting()
 {
-    if (!SelectionReader::available())
-        return;
-    ClipboardText::useReader({
-        [](ClipboardText::Source source, ClipboardText::Done done) {
-            SelectionReader::read(selectionOf(source), std::move(done));
-        },
-        [](ClipboardText::Source source) { return SelectionReader::hasOwner(selectionOf(source)); },
-    });
+    if (SelectionReader::available())
+        useReaderOf(&SelectionReader::read, &SelectionReader::hasOwner);
+    else if (WaylandSelection::available())
+        useReaderOf(&WaylandSelection::read, &WaylandSelection::hasText);
 }
 
 // The command line Qt is given: the program's name alone. Qt keeps both for the application

@@ -239,3 +239,51 @@ JS
     }
     main_shown() { windows | grep -q ' 898 698 false '; }
 fi
+
+# start_owner OWNER ARGS...: starts the clipboard owner of the tests (clipboard-owner.cpp) with
+# ARGS, its output in $E2E_WORK/owner.out, and waits until it holds both selections; sets
+# owner_pid.
+start_owner() {
+    local owner=$1
+    shift
+    if ! (as_user test -x "$owner"); then
+        cp "$owner" "$E2E_WORK/bin/"
+        owner=$E2E_WORK/bin/$(basename "$owner")
+    fi
+    (as_user "$owner" "$@") >"$E2E_WORK/owner.out" 2>"$E2E_WORK/owner.err" &
+    owner_pid=$!
+    trap 'kill "${pid:-}" "${input_pid:-}" "$owner_pid" 2>/dev/null || true' EXIT
+    eventually grep -q ready "$E2E_WORK/owner.out" ||
+        fail "the clipboard owner did not take the selections: $(cat "$E2E_WORK/owner.err")"
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+wider_than() { [ "$(answer_width "$2")" -gt "$1" ]; }
+
+# start_typing TEXT: starts the program and types TEXT into page 1's answer box, the pointer
+# parked (the compositor draws it into the screenshots); sets left and top to the window's
+# corner, width to the width of the text once it has settled, and typing to the milliseconds it
+# took to show.
+start_typing() {
+    local started
+    start_program
+    wait_active
+    read -r left top < <(position)
+    input move $((left + 504)) $((top + 360))
+    input click left
+    park_pointer
+    started=$(now_ms)
+    input type "$1"
+    eventually wider_than 0 typed || fail "the typed text does not show"
+    typing=$(($(now_ms) - started))
+    sleep 0.3
+    width=$(answer_width typed)
+}
+
+# answer_width SHOT: the width of the text in page 1's answer box on a fresh screenshot SHOT.
+answer_width() {
+    local left top
+    read -r left top < <(position)
+    shot "$1"
+    answer_text_box "$1" "289x60+$((left + 300))+$((top + 320))" | cut -dx -f1
+}

@@ -30,14 +30,22 @@ void withdraw(void *, wl_registry *, uint32_t) {}
 
 const wl_registry_listener registryListener{announce, withdraw};
 
+void *resource(const char *name)
+{
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    return onWayland() && native ? native->nativeResourceForIntegration(name) : nullptr;
+}
+
 } // namespace
 
 wl_display *display()
 {
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    return onWayland() && native
-               ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display"))
-               : nullptr;
+    return static_cast<wl_display *>(resource("wl_display"));
+}
+
+wl_seat *seat()
+{
+    return static_cast<wl_seat *>(resource("wl_seat"));
 }
 
 void scan(const Found &found)

@@ -5,11 +5,14 @@
 
 struct wl_display;
 struct wl_registry;
+struct wl_seat;
 
 namespace WaylandGlobals {
 
-// Qt's connection to the compositor; nullptr off Wayland.
+// Qt's connection to the compositor, and the seat that Qt takes its input from; nullptr off
+// Wayland.
 wl_display *display();
+wl_seat *seat();
 
 // Calls `found` with each global the compositor offers, its registry, name, interface and
 // version, on an event queue of our own, so that Qt's handlers see none of it. `found` returns

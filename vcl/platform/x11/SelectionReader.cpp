@@ -1,8 +1,6 @@
 #include "SelectionReader.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QObject>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -261,18 +259,6 @@ private:
     QSocketNotifier *m_notifier = nullptr;
 };
 
-QClipboard::Mode modeOf(Source source)
-{
-    return source == Source::Clipboard ? QClipboard::Clipboard : QClipboard::Selection;
-}
-
-// Whether the program itself holds the text: Qt then has it at hand.
-bool ownedHere(Source source)
-{
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    return source == Source::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
-}
-
 } // namespace
 
 bool available()
@@ -282,19 +268,17 @@ bool available()
 
 void read(Selection selection, Done done)
 {
-    Connection *connection = ownedHere(selection) ? nullptr : Connection::instance();
+    Connection *connection = SelectionText::ownedHere(selection) ? nullptr : Connection::instance();
     if (!connection)
-        return done(QGuiApplication::clipboard()->text(modeOf(selection)));
+        return done(SelectionText::textFromQt(selection));
     connection->read(selection, std::move(done));
 }
 
 bool hasOwner(Selection selection)
 {
-    Connection *connection = ownedHere(selection) ? nullptr : Connection::instance();
-    if (!connection) {
-        const QMimeData *data = QGuiApplication::clipboard()->mimeData(modeOf(selection));
-        return data && data->hasText();
-    }
+    Connection *connection = SelectionText::ownedHere(selection) ? nullptr : Connection::instance();
+    if (!connection)
+        return SelectionText::qtHasText(selection);
     return connection->hasOwner(selection);
 }
 

@@ -8,16 +8,12 @@
 // comes from Qt at once.
 #pragma once
 
-#include <QString>
-
-#include <functional>
+#include "SelectionText.h"
 
 namespace SelectionReader {
 
-enum class Selection { Clipboard, Primary };
-
-// Runs with the text once it has come, empty where the owner has none; never when none comes.
-using Done = std::function<void(const QString &text)>;
+using SelectionText::Done;
+using SelectionText::Selection;
 
 // Whether the program runs on X11, where the calls below are for. Where the reader's own
 // connection to the server cannot be made, they ask Qt's clipboard, which waits.

@@ -9,8 +9,7 @@ TEdit::~TEdit() = default;
 
 void TEdit::windowMade()
 {
-    // No limit but the control's own: 0 asks for the most it holds. The text comes after it,
-    // since the window would take no more than its first limit.
+    // No limit but the control's own: 0 asks for the most it holds.
     SendMessageW(handle(), EM_SETLIMITTEXT, 0, 0);
     if (!m_text.empty())
         SetWindowTextW(handle(), m_text.c_str());

@@ -49,7 +49,9 @@ void TForm::SetBorderStyle(TBorderStyle style)
     DWORD bits = windowStyle() & ~(WS_POPUP | WS_OVERLAPPEDWINDOW);
     bits |= style == bsNone ? WS_POPUP : WS_OVERLAPPEDWINDOW;
     setWindowStyle(bits);
-    keepSize();
+    // A window yet to be made keeps its client size; a made one keeps its outer size.
+    if (!hasWindow())
+        keepSize();
 }
 
 void TForm::SetCaption(const String &caption)
@@ -60,27 +62,41 @@ void TForm::SetCaption(const String &caption)
 void TForm::SetClientWidth(int width)
 {
     m_clientWidth = width;
-    keepSize();
+    if (hasWindow())
+        sizeClient(width, -1);
+    else
+        keepSize();
 }
 
 void TForm::SetClientHeight(int height)
 {
     m_clientHeight = height;
-    keepSize();
+    if (hasWindow())
+        sizeClient(-1, height);
+    else
+        keepSize();
 }
 
-// The window's size for its client size and its frame: kept for the window to be made at (a
-// pop-up window at the default place opens at the origin), or given to the window.
+// Gives the made window a client area of this size (-1: as it is), its frame as it is.
+void TForm::sizeClient(int width, int height)
+{
+    RECT client, frame;
+    GetClientRect(handle(), &client);
+    GetWindowRect(handle(), &frame);
+    const int frameWidth = frame.right - frame.left - client.right;
+    const int frameHeight = frame.bottom - frame.top - client.bottom;
+    SetWindowPos(handle(), nullptr, 0, 0, (width < 0 ? client.right : width) + frameWidth,
+                 (height < 0 ? client.bottom : height) + frameHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The size that the window is to be made at, for its client size and its frame (a pop-up window
+// made at the default place opens at the origin).
 void TForm::keepSize()
 {
     RECT frame{0, 0, m_clientWidth, m_clientHeight};
     AdjustWindowRectEx(&frame, windowStyle(), FALSE, windowExStyle());
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    if (!hasWindow()) {
-        keepBounds({CW_USEDEFAULT, CW_USEDEFAULT, width, height});
-        return;
-    }
-    SetWindowPos(handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    keepBounds({CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top});
 }
 
 void TForm::SetColor(TColor color)
@@ -124,10 +140,12 @@ void TForm::ScaleBy(int m, int d)
 {
     if (m == d || d == 0)
         return;
+    RECT client{0, 0, m_clientWidth, m_clientHeight};
+    if (hasWindow())
+        GetClientRect(handle(), &client);
     scaleChildren(m, d);
-    m_clientWidth = MulDiv(m_clientWidth, m, d);
-    m_clientHeight = MulDiv(m_clientHeight, m, d);
-    keepSize();
+    SetClientWidth(MulDiv(client.right, m, d));
+    SetClientHeight(MulDiv(client.bottom, m, d));
 }
 
 void TForm::Show()

@@ -44,6 +44,7 @@ protected:
 
 private:
     void keepSize();
+    void sizeClient(int width, int height);
     void paintWith(TColor color);
 
     HWND m_focus = nullptr; // the control that had the focus when the window was last active

@@ -19,7 +19,7 @@ std::vector<TPageControl *> &pageControls()
 TTabSheet::TTabSheet(TPageControl *pageControl) : TWinControl(pageControl), m_pageControl(pageControl)
 {
     create(win32::ownClass, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT);
-    pageControl->addPage(this, u"");
+    pageControl->addPage(this);
 }
 
 void TTabSheet::SetCaption(std::u16string_view caption)
@@ -47,7 +47,7 @@ void TPageControl::SetBounds(int left, int top, int width, int height)
     placePages();
 }
 
-void TPageControl::addPage(TTabSheet *page, std::u16string_view)
+void TPageControl::addPage(TTabSheet *page)
 {
     const int index = static_cast<int>(m_pages.size());
     m_pages.push_back(page);

@@ -46,7 +46,7 @@ public:
     // by `step` pages, round; false if none holds it.
     static bool stepFocused(HWND form, int step);
 
-    void addPage(TTabSheet *page, std::u16string_view caption);
+    void addPage(TTabSheet *page);
     void setPageCaption(TTabSheet *page, std::u16string_view caption);
 
 protected:

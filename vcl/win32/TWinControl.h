@@ -68,8 +68,7 @@ protected:
     void setWindowStyle(DWORD style);
     DWORD windowStyle() const { return m_style; }
     DWORD windowExStyle() const { return m_exStyle; }
-    // The place that the window is made at, in its parent or on the screen.
-    const win32::Bounds &bounds() const { return m_bounds; }
+    // The place that the window is to be made at, in its parent or on the screen.
     void keepBounds(const win32::Bounds &bounds) { m_bounds = bounds; }
 
     // Makes the window if it has none, with the windows of the controls on it that are made

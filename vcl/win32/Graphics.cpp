@@ -13,4 +13,10 @@ HFONT makeFont(const TFont &font)
                        face.c_str());
 }
 
+HDC measuringDC()
+{
+    static const HDC dc = CreateCompatibleDC(nullptr);
+    return dc;
+}
+
 } // namespace win32

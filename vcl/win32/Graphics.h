@@ -12,4 +12,8 @@ inline COLORREF colour(const TRgb &rgb) { return RGB(rgb.red, rgb.green, rgb.blu
 // A font object for `font` at its height, Cyrillic; the caller deletes it.
 HFONT makeFont(const TFont &font);
 
+// A memory DC like the screen's, for measuring text and asking the density: it needs no
+// window and costs no trip to the system for each use. Select objects back out after use.
+HDC measuringDC();
+
 } // namespace win32

@@ -42,13 +42,12 @@ void TApplication::AppWindow::make()
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = applicationClass;
     RegisterClassExW(&windowClass);
+    // Zero-sized, at the centre of the screen.
+    const win32::Bounds centre{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0};
     create(applicationClass, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-           0, nullptr, win32::wide(m_application.m_title));
+           0, nullptr, win32::wide(m_application.m_title), centre);
     SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    // Zero-sized, at the centre of the screen.
-    SetWindowPos(handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) / 2,
-                 GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
     // Its menu offers restore, minimise and close.
     const HMENU menu = GetSystemMenu(handle(), FALSE);
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
@@ -85,6 +84,7 @@ LRESULT TApplication::AppWindow::onMessage(UINT message, WPARAM wParam, LPARAM l
 
 void TApplication::setMainForm(TForm *form)
 {
+    // The main window is made here, with the controls that it shows first.
     m_mainForm = form;
     win32::setMainWindow(form->handle());
 }

@@ -6,14 +6,13 @@ TButton::TButton(TWinControl *parent) : TButton(parent, BS_PUSHBUTTON) {}
 
 TButton::TButton(TWinControl *parent, DWORD style) : TWinControl(parent)
 {
-    create(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0, parent->handle());
-    fontChanged();
+    create(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0);
 }
 
 void TButton::SetCaption(const String &caption)
 {
     m_caption = caption;
-    SetWindowTextW(handle(), win32::wide(caption).c_str());
+    setWindowText(win32::wide(caption));
 }
 
 LRESULT TButton::notified(UINT message, WPARAM wParam, LPARAM, bool &handled)

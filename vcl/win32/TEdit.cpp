@@ -2,17 +2,24 @@
 
 TEdit::TEdit(TWinControl *parent) : TWinControl(parent)
 {
-    create(L"EDIT", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-           parent->handle());
-    // No limit but the control's own: 0 asks for the most it holds.
-    SendMessageW(handle(), EM_SETLIMITTEXT, 0, 0);
-    fontChanged();
+    create(L"EDIT", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
 }
 
 TEdit::~TEdit() = default;
 
+void TEdit::windowMade()
+{
+    // No limit but the control's own: 0 asks for the most it holds.
+    SendMessageW(handle(), EM_SETLIMITTEXT, 0, 0);
+    if (!m_text.empty())
+        SetWindowTextW(handle(), m_text.c_str());
+    m_text.clear();
+}
+
 std::u16string TEdit::Text() const
 {
+    if (!hasWindow())
+        return win32::narrowToU16(m_text);
     const int length = GetWindowTextLengthW(handle());
     std::wstring text(length + 1, L'\0');
     const int read = GetWindowTextW(handle(), text.data(), length + 1);
@@ -22,7 +29,10 @@ std::u16string TEdit::Text() const
 
 void TEdit::SetText(std::u16string_view text)
 {
-    SetWindowTextW(handle(), win32::wide(text).c_str());
+    if (hasWindow())
+        SetWindowTextW(handle(), win32::wide(text).c_str());
+    else
+        m_text = win32::wide(text);
 }
 
 LRESULT TEdit::notified(UINT message, WPARAM wParam, LPARAM, bool &handled)

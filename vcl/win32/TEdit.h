@@ -17,4 +17,8 @@ public:
 
 protected:
     LRESULT notified(UINT message, WPARAM wParam, LPARAM lParam, bool &handled) override;
+    void windowMade() override;
+
+private:
+    std::wstring m_text; // until the window is made
 };

@@ -5,58 +5,115 @@
 
 TForm::TForm() : TWinControl(nullptr)
 {
-    // Placed by the system: a pop-up window made at the default place opens at the origin.
-    create(win32::ownClass, WS_POPUP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
-           Application ? Application->handle() : nullptr);
+    create(win32::ownClass, WS_POPUP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
 }
 
-int TForm::Left() const { return TWinControl::Left(); }
-int TForm::Top() const { return TWinControl::Top(); }
+// Owned by the application window, which carries the taskbar button.
+HWND TForm::parentWindow() const { return Application ? Application->handle() : nullptr; }
+
+int TForm::Left() const
+{
+    if (!hasWindow())
+        return 0;
+    RECT rect;
+    GetWindowRect(handle(), &rect);
+    return rect.left;
+}
+
+int TForm::Top() const
+{
+    if (!hasWindow())
+        return 0;
+    RECT rect;
+    GetWindowRect(handle(), &rect);
+    return rect.top;
+}
 
 void TForm::SetLeft(int left)
 {
     // The stored place means nothing: the window stays where the system put it.
-    if (!IsWindowVisible(handle()))
+    if (!hasWindow() || !IsWindowVisible(handle()))
         return;
     SetWindowPos(handle(), nullptr, left, Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::SetTop(int top)
 {
-    if (!IsWindowVisible(handle()))
+    if (!hasWindow() || !IsWindowVisible(handle()))
         return;
     SetWindowPos(handle(), nullptr, Left(), top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::SetBorderStyle(TBorderStyle style)
 {
-    LONG_PTR bits = GetWindowLongPtrW(handle(), GWL_STYLE) & ~(WS_POPUP | WS_OVERLAPPEDWINDOW);
+    DWORD bits = windowStyle() & ~(WS_POPUP | WS_OVERLAPPEDWINDOW);
     bits |= style == bsNone ? WS_POPUP : WS_OVERLAPPEDWINDOW;
-    SetWindowLongPtrW(handle(), GWL_STYLE, bits);
+    setWindowStyle(bits);
+    // A window yet to be made keeps its client size; a made one keeps its outer size.
+    if (!hasWindow())
+        keepSize();
 }
 
 void TForm::SetCaption(const String &caption)
 {
-    SetWindowTextW(handle(), win32::wide(caption).c_str());
+    setWindowText(win32::wide(caption));
 }
 
 void TForm::SetClientWidth(int width)
 {
-    RECT client;
-    GetClientRect(handle(), &client);
-    SetWindowPos(handle(), nullptr, 0, 0, width + (Width() - client.right), Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_clientWidth = width;
+    if (hasWindow())
+        sizeClient(width, -1);
+    else
+        keepSize();
 }
 
 void TForm::SetClientHeight(int height)
 {
-    RECT client;
+    m_clientHeight = height;
+    if (hasWindow())
+        sizeClient(-1, height);
+    else
+        keepSize();
+}
+
+// Gives the made window a client area of this size (-1: as it is), its frame as it is.
+void TForm::sizeClient(int width, int height)
+{
+    RECT client, frame;
     GetClientRect(handle(), &client);
-    SetWindowPos(handle(), nullptr, 0, 0, Width(), height + (Height() - client.bottom),
+    GetWindowRect(handle(), &frame);
+    const int frameWidth = frame.right - frame.left - client.right;
+    const int frameHeight = frame.bottom - frame.top - client.bottom;
+    SetWindowPos(handle(), nullptr, 0, 0, (width < 0 ? client.right : width) + frameWidth,
+                 (height < 0 ? client.bottom : height) + frameHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The size that the window is to be made at, for its client size and its frame (a pop-up window
+// made at the default place opens at the origin).
+void TForm::keepSize()
+{
+    RECT frame{0, 0, m_clientWidth, m_clientHeight};
+    AdjustWindowRectEx(&frame, windowStyle(), FALSE, windowExStyle());
+    keepBounds({CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top});
+}
+
 void TForm::SetColor(TColor color)
+{
+    m_color = color;
+    if (hasWindow())
+        paintWith(color);
+}
+
+void TForm::windowMade()
+{
+    // Our windows' class is registered in the button-face colour, which needs no change.
+    if (m_color != clBtnFace || GetClassLongPtrW(handle(), GCLP_HBRBACKGROUND) != COLOR_BTNFACE + 1)
+        paintWith(m_color);
+}
+
+void TForm::paintWith(TColor color)
 {
     SetClassLongPtrW(handle(), GCLP_HBRBACKGROUND,
                      reinterpret_cast<LONG_PTR>(GetSysColorBrush(color == clBtnFace ? COLOR_BTNFACE : COLOR_WINDOW)));
@@ -64,20 +121,17 @@ void TForm::SetColor(TColor color)
 
 void TForm::Loaded()
 {
-    const HDC screen = GetDC(nullptr);
-    const int ppi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const HDC measuring = win32::measuringDC();
+    const int ppi = GetDeviceCaps(measuring, LOGPIXELSY);
     if (ppi <= 0 || ppi == m_pixelsPerInch)
         return;
     TFont scaledFont = font();
     scaledFont.Height = MulDiv(scaledFont.Height, ppi, m_pixelsPerInch);
     SetFont(scaledFont);
-    const HDC dc = GetDC(handle());
-    const HGDIOBJ old = SelectObject(dc, fontHandle());
+    const HGDIOBJ old = SelectObject(measuring, fontHandle());
     SIZE zero{};
-    GetTextExtentPoint32W(dc, L"0", 1, &zero);
-    SelectObject(dc, old);
-    ReleaseDC(handle(), dc);
+    GetTextExtentPoint32W(measuring, L"0", 1, &zero);
+    SelectObject(measuring, old);
     if (zero.cy > 0 && zero.cy != m_textHeight)
         ScaleBy(zero.cy, m_textHeight);
 }
@@ -86,8 +140,9 @@ void TForm::ScaleBy(int m, int d)
 {
     if (m == d || d == 0)
         return;
-    RECT client;
-    GetClientRect(handle(), &client);
+    RECT client{0, 0, m_clientWidth, m_clientHeight};
+    if (hasWindow())
+        GetClientRect(handle(), &client);
     scaleChildren(m, d);
     SetClientWidth(MulDiv(client.right, m, d));
     SetClientHeight(MulDiv(client.bottom, m, d));

@@ -1,6 +1,7 @@
 // A top-level window of the program, owned by the application window, so that it has no taskbar
 // button of its own. With the frameless border style it is a pop-up window with no frame, no
-// title bar and no system menu, which the system places at the screen's origin.
+// title bar and no system menu, which the system places at the screen's origin. Its window is
+// made, with those of its controls, when its handle is first needed, at its final size.
 #pragma once
 
 #include "TWinControl.h"
@@ -38,8 +39,16 @@ public:
 
 protected:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    HWND parentWindow() const override;
+    void windowMade() override;
 
 private:
+    void keepSize();
+    void sizeClient(int width, int height);
+    void paintWith(TColor color);
+
     HWND m_focus = nullptr; // the control that had the focus when the window was last active
     int m_pixelsPerInch = 96, m_textHeight = 13;
+    int m_clientWidth = 0, m_clientHeight = 0;
+    TColor m_color = clBtnFace;
 };

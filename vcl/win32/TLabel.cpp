@@ -25,8 +25,7 @@ void TLabel::SetFont(const TFont &font)
 
 void TLabel::fit()
 {
-    // Measured on a memory DC, which is the screen's like and costs no trip to the system.
-    static const HDC dc = CreateCompatibleDC(nullptr);
+    const HDC dc = win32::measuringDC();
     const HGDIOBJ old = SelectObject(dc, m_fontHandle ? m_fontHandle : parent()->fontHandle());
     const std::wstring text = m_caption.empty() ? std::wstring(L" ") : std::wstring(m_caption.begin(), m_caption.end());
     SIZE size{};

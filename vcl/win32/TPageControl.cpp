@@ -18,22 +18,22 @@ std::vector<TPageControl *> &pageControls()
 
 TTabSheet::TTabSheet(TPageControl *pageControl) : TWinControl(pageControl), m_pageControl(pageControl)
 {
-    create(win32::ownClass, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT,
-           pageControl->handle());
-    pageControl->addPage(this, u"");
+    create(win32::ownClass, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT);
+    pageControl->addPage(this);
 }
 
 void TTabSheet::SetCaption(std::u16string_view caption)
 {
+    m_caption = caption;
     m_pageControl->setPageCaption(this, caption);
 }
 
 TPageControl::TPageControl(TWinControl *parent) : TWinControl(parent)
 {
+    pageControls().push_back(this);
     create(WC_TABCONTROLW, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS
                                | TCS_BUTTONS | TCS_FLATBUTTONS | TCS_SINGLELINE,
-           WS_EX_CONTROLPARENT, parent->handle());
-    pageControls().push_back(this);
+           WS_EX_CONTROLPARENT);
 }
 
 TPageControl::~TPageControl()
@@ -47,24 +47,31 @@ void TPageControl::SetBounds(int left, int top, int width, int height)
     placePages();
 }
 
-void TPageControl::addPage(TTabSheet *page, std::u16string_view caption)
+void TPageControl::addPage(TTabSheet *page)
 {
-    std::wstring text = win32::wide(caption);
+    const int index = static_cast<int>(m_pages.size());
+    m_pages.push_back(page);
+    if (hasWindow()) {
+        insertItem(index);
+        placePages();
+    }
+    if (index == 0)
+        showPage(0, false);
+}
+
+void TPageControl::insertItem(int index)
+{
+    std::wstring text = win32::wide(m_pages[index]->Caption());
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = text.data();
-    const int index = static_cast<int>(m_pages.size());
     SendMessageW(handle(), TCM_INSERTITEMW, index, reinterpret_cast<LPARAM>(&item));
-    m_pages.push_back(page);
-    placePages();
-    if (index == 0)
-        showPage(0, false);
 }
 
 void TPageControl::setPageCaption(TTabSheet *page, std::u16string_view caption)
 {
     const auto found = std::find(m_pages.begin(), m_pages.end(), page);
-    if (found == m_pages.end())
+    if (found == m_pages.end() || !hasWindow())
         return;
     std::wstring text = win32::wide(caption);
     TCITEMW item{};
@@ -74,10 +81,20 @@ void TPageControl::setPageCaption(TTabSheet *page, std::u16string_view caption)
     placePages();
 }
 
+// The page buttons and the shown page, once the window is there: the font has been set, so the
+// row of buttons has its height, and the pages their place below it.
+void TPageControl::windowMade()
+{
+    for (int index = 0; index < PageCount(); ++index)
+        insertItem(index);
+    placePages();
+    if (m_active >= 0)
+        showPage(m_active, false);
+}
+
 TTabSheet *TPageControl::ActivePage() const
 {
-    const int index = static_cast<int>(SendMessageW(handle(), TCM_GETCURSEL, 0, 0));
-    return index >= 0 && index < PageCount() ? m_pages[index] : nullptr;
+    return m_active >= 0 && m_active < PageCount() ? m_pages[m_active] : nullptr;
 }
 
 void TPageControl::SetActivePage(TTabSheet *page)
@@ -96,6 +113,8 @@ void TPageControl::fontChanged()
 // The pages fill the page area, below the row of page buttons, which follows the font.
 void TPageControl::placePages()
 {
+    if (!hasWindow())
+        return;
     RECT area;
     GetClientRect(handle(), &area);
     SendMessageW(handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
@@ -105,11 +124,15 @@ void TPageControl::placePages()
 
 void TPageControl::showPage(int index, bool focusWasOnPage)
 {
+    m_active = index;
+    if (!hasWindow())
+        return;
     SendMessageW(handle(), TCM_SETCURSEL, index, 0);
     for (int other = 0; other < PageCount(); ++other) {
-        if (other != index)
+        if (other != index && m_pages[other]->hasWindow())
             ShowWindow(m_pages[other]->handle(), SW_HIDE);
     }
+    // Made hidden with its controls, then shown with them in one drawing.
     ShowWindow(m_pages[index]->handle(), SW_SHOW);
     if (focusWasOnPage) {
         // The first control of the new page that takes the focus, as Tab would reach it.
@@ -123,7 +146,7 @@ bool TPageControl::stepFocused(HWND form, int step)
 {
     const HWND focus = GetFocus();
     for (TPageControl *control : pageControls()) {
-        if (!IsChild(form, control->handle()) || control->PageCount() == 0)
+        if (!control->hasWindow() || !IsChild(form, control->handle()) || control->PageCount() == 0)
             continue;
         if (focus != control->handle() && !IsChild(control->handle(), focus))
             continue;

@@ -1,11 +1,13 @@
 // The page control: the common controls' tab control with its page buttons as flat buttons in
 // one row, in the control's font, and its pages (TTabSheet) as windows of their own over its page
 // area, of which the active one is shown. A page switch that leaves a page holding the focus
-// gives the focus to the first control of the new page, its whole text selected.
+// gives the focus to the first control of the new page, its whole text selected. A page's
+// window, and those of its controls, are made when the page is first shown.
 #pragma once
 
 #include "TWinControl.h"
 
+#include <string>
 #include <vector>
 
 class TPageControl;
@@ -15,12 +17,18 @@ public:
     explicit TTabSheet(TPageControl *pageControl);
 
     void SetCaption(std::u16string_view caption);
+    const std::u16string &Caption() const { return m_caption; }
     TPageControl *pageControl() const { return m_pageControl; }
     // A page is placed by its page control: only what it holds is scaled.
     void scaleBy(int m, int d) override { scaleChildren(m, d); }
 
+protected:
+    // Made by its page control when it is shown, or when its handle is asked for.
+    bool madeWithParent() const override { return false; }
+
 private:
     TPageControl *m_pageControl;
+    std::u16string m_caption;
 };
 
 class TPageControl : public TWinControl {
@@ -38,16 +46,19 @@ public:
     // by `step` pages, round; false if none holds it.
     static bool stepFocused(HWND form, int step);
 
-    void addPage(TTabSheet *page, std::u16string_view caption);
+    void addPage(TTabSheet *page);
     void setPageCaption(TTabSheet *page, std::u16string_view caption);
 
 protected:
     void fontChanged() override;
     LRESULT notified(UINT message, WPARAM wParam, LPARAM lParam, bool &handled) override;
+    void windowMade() override;
 
 private:
     void showPage(int index, bool focusWasOnPage);
     void placePages();
+    void insertItem(int index);
 
     std::vector<TTabSheet *> m_pages;
+    int m_active = -1;
 };

@@ -45,9 +45,65 @@ TWinControl::~TWinControl()
         DeleteObject(m_fontHandle);
 }
 
+HWND TWinControl::handle() const
+{
+    if (!hasWindow())
+        const_cast<TWinControl *>(this)->makeWindow();
+    return m_window.handle();
+}
+
+HWND TWinControl::parentWindow() const { return m_parent ? m_parent->handle() : nullptr; }
+
+void TWinControl::create(const wchar_t *className, DWORD style, DWORD exStyle)
+{
+    m_className = className;
+    m_style = style;
+    m_exStyle = exStyle;
+    if (m_parent && m_parent->hasWindow() && madeWithParent())
+        makeWindow();
+}
+
+void TWinControl::makeWindow()
+{
+    if (hasWindow() || !m_className)
+        return;
+    // Making the parent's window makes this one's too, when it is made with the parent.
+    const HWND parent = parentWindow();
+    if (hasWindow())
+        return;
+    m_window.make(m_className, m_style, m_exStyle, parent, m_text, m_bounds);
+    // A system control takes its font before it first draws; our own windows draw their own.
+    if (m_className != win32::ownClass)
+        SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle()), FALSE);
+    windowMade();
+    for (TControl *control : m_owned) {
+        if (auto *child = dynamic_cast<TWinControl *>(control); child && child->madeWithParent())
+            child->makeWindow();
+    }
+}
+
+void TWinControl::setWindowText(std::wstring_view text)
+{
+    m_text = text;
+    if (hasWindow())
+        SetWindowTextW(handle(), m_text.c_str());
+}
+
+void TWinControl::setWindowStyle(DWORD style)
+{
+    m_style = style;
+    if (hasWindow())
+        SetWindowLongPtrW(handle(), GWL_STYLE, style);
+}
+
 void TWinControl::SetBounds(int left, int top, int width, int height)
 {
-    m_window.SetBounds(left, top, width, height);
+    const win32::Bounds bounds{left, top, width, height};
+    if (bounds == m_bounds)
+        return;
+    m_bounds = bounds;
+    if (hasWindow())
+        m_window.SetBounds(left, top, width, height);
 }
 
 void TWinControl::SetFont(const TFont &font)
@@ -76,7 +132,7 @@ HFONT TWinControl::fontHandle() const
 
 void TWinControl::fontChanged()
 {
-    if (handle())
+    if (hasWindow())
         SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fontHandle()),
                      IsWindowVisible(handle()));
 }
@@ -260,6 +316,6 @@ void TGraphicControl::scaleBy(int m, int d)
 void TGraphicControl::invalidate() const
 {
     // A hidden window is drawn whole when it is shown.
-    if (m_parent->handle() && IsWindowVisible(m_parent->handle()))
+    if (m_parent->hasWindow() && IsWindowVisible(m_parent->handle()))
         InvalidateRect(m_parent->handle(), &m_bounds, TRUE);
 }

@@ -57,13 +57,13 @@ Window *Window::fromHandle(HWND handle)
 }
 
 void Window::create(const wchar_t *className, DWORD style, DWORD exStyle, HWND parent,
-                    std::wstring_view text)
+                    std::wstring_view text, const Bounds &place)
 {
     registerOwnClass();
     const std::wstring caption(text);
-    m_handle = CreateWindowExW(exStyle, className, caption.c_str(), style, CW_USEDEFAULT,
-                               CW_USEDEFAULT, 0, 0, parent, nullptr, GetModuleHandleW(nullptr),
-                               nullptr);
+    m_handle = CreateWindowExW(exStyle, className, caption.c_str(), style, place.left, place.top,
+                               place.width, place.height, parent, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
     objects()[m_handle] = this;
     WNDCLASSEXW known{};
     known.cbSize = sizeof known;
@@ -111,8 +111,6 @@ int Window::Height() const
 
 void Window::SetBounds(int left, int top, int width, int height)
 {
-    if (left == Left() && top == Top() && width == Width() && height == Height())
-        return;
     SetWindowPos(m_handle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

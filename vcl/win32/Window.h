@@ -12,6 +12,12 @@
 
 namespace win32 {
 
+// A window's place in its parent (a top-level window's on the screen) and its size.
+struct Bounds {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Bounds &) const = default;
+};
+
 class Window : public TObject {
 public:
     ~Window() override;
@@ -22,6 +28,7 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
+    // Moves the window, which is asked nothing first: the caller knows where it is.
     void SetBounds(int left, int top, int width, int height);
 
     // The object behind a handle of ours, or nullptr.
@@ -29,9 +36,9 @@ public:
 
 protected:
     // A window of our own class (`ownClass`, or another whose procedure is DefWindowProcW), or a
-    // system control of `className`, subclassed.
+    // system control of `className`, subclassed; made at its place and size at once.
     void create(const wchar_t *className, DWORD style, DWORD exStyle, HWND parent,
-                std::wstring_view text = {});
+                std::wstring_view text, const Bounds &place);
 
     // Every message; the default hands it on to the system control or DefWindowProc.
     virtual LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,13 +3,13 @@
 // asked. Each case runs in a child process of its own, its stderr in a file.
 #include "MemoryShortage.h"
 
-#include <QTemporaryFile>
+#include "ChildProcess.h"
+
 #include <QTest>
 
 #include <cstdio>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -72,20 +72,10 @@ void MemoryShortageTest::requireRoom()
     QFETCH(int, status);
     QFETCH(QByteArray, output);
 
-    QTemporaryFile file;
-    QVERIFY(file.open());
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0)
-        run(file.handle(), limitAbove, asked);
-    int waited = 0;
-    QCOMPARE(waitpid(child, &waited, 0), child);
-    QVERIFY(WIFEXITED(waited));
-    QCOMPARE(WEXITSTATUS(waited), status);
-    // The child wrote through the same open file, and left it at its end.
-    QVERIFY(file.seek(0));
-    QCOMPARE(file.readAll(), output);
+    const ChildEnding ending = runInChild([&](int file) { run(file, limitAbove, asked); });
+    QVERIFY(ending.ran);
+    QCOMPARE(ending.status, status);
+    QCOMPARE(ending.output, output);
 }
 
 QTEST_GUILESS_MAIN(MemoryShortageTest)

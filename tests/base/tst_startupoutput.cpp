@@ -4,13 +4,13 @@
 // with its stderr in a file.
 #include "StartupOutput.h"
 
-#include <QTemporaryFile>
+#include "ChildProcess.h"
+
 #include <QTest>
 
 #include <csignal>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -81,20 +81,10 @@ void StartupOutputTest::whatStderrGets()
     QFETCH(QByteArray, output);
     QFETCH(int, status);
 
-    QTemporaryFile file;
-    QVERIFY(file.open());
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0)
-        run(ending, file.handle());
-    int waited = 0;
-    QCOMPARE(waitpid(child, &waited, 0), child);
-    const int got = WIFSIGNALED(waited) ? -WTERMSIG(waited) : WEXITSTATUS(waited);
-    // The child wrote through the same open file, and left it at its end.
-    QVERIFY(file.seek(0));
-    QCOMPARE(file.readAll(), output);
-    QCOMPARE(got, status);
+    const ChildEnding ended = runInChild([&](int file) { run(ending, file); });
+    QVERIFY(ended.ran);
+    QCOMPARE(ended.output, output);
+    QCOMPARE(ended.status, status);
 }
 
 QTEST_GUILESS_MAIN(StartupOutputTest)

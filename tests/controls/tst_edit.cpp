@@ -39,6 +39,30 @@ protected:
         }
     }
 };
+// The caret's own x: a line edit's rectangle starts 5 pixels left of it, the box's 1.
+int caretX(QWidget *w, bool lineEdit)
+{
+    w->grab();
+    const QRect r = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return r.x() + (lineEdit ? 5 : 1);
+}
+
+// Presses each key in the box and in a line edit of Qt's in turn; after each, the caret must stand
+// at the same place in the text and on the screen (to a pixel) in both.
+void pressInBoth(TEdit *edit, QLineEdit *reference, const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        for (QWidget *w : {static_cast<QWidget *>(edit), static_cast<QWidget *>(reference)}) {
+            w->setFocus(Qt::MouseFocusReason);
+            QTest::keySequence(w, QKeySequence(key));
+        }
+        QCOMPARE(edit->cursorPosition(), reference->cursorPosition());
+        const int ours = caretX(edit, false), theirs = caretX(reference, true);
+        QVERIFY2(std::abs(ours - theirs) <= 1,
+                 qPrintable(u"%1 to %2: caret at %3, a line edit's at %4"_qs.arg(key)
+                                .arg(edit->cursorPosition()).arg(ours).arg(theirs)));
+    }
+}
 } // namespace
 
 class tst_Edit : public QObject
@@ -455,12 +479,6 @@ void tst_Edit::scrollsLikeALineEdit()
     m_edit->setText(text);
     reference->setText(text);
 
-    // The caret's own x: a line edit's rectangle starts 5 pixels left of it, ours 1.
-    const auto caretX = [&](QWidget *w) {
-        w->grab();
-        const QRect r = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        return r.x() + (w == reference ? 5 : 1);
-    };
     QStringList keys{u"End"_qs};
     for (int i = 0; i < 60; ++i)
         keys << back;
@@ -468,16 +486,7 @@ void tst_Edit::scrollsLikeALineEdit()
     for (int i = 0; i < 60; ++i)
         keys << on;
     keys << u"Ctrl+"_qs + on << u"End"_qs << u"Backspace"_qs << u"Backspace"_qs;
-    for (const QString &key : keys) {
-        for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
-            w->setFocus(Qt::MouseFocusReason);
-            QTest::keySequence(w, QKeySequence(key));
-        }
-        QCOMPARE(m_edit->cursorPosition(), reference->cursorPosition());
-        QVERIFY2(std::abs(caretX(m_edit) - caretX(reference)) <= 1,
-                 qPrintable(u"%1 at %2: caret at %3, a line edit's at %4"_qs.arg(key)
-                                .arg(m_edit->cursorPosition()).arg(caretX(m_edit)).arg(caretX(reference))));
-    }
+    pressInBoth(m_edit, reference, keys);
 }
 
 void tst_Edit::typedTextAsALineEdit_data()
@@ -610,28 +619,13 @@ void tst_Edit::alignedAsALineEdit()
     }
     reference->move(40, 120);
     reference->show();
-    // The caret's own x: a line edit's rectangle starts 5 pixels left of it, ours 1.
-    const auto caretX = [&](QWidget *w) {
-        w->grab();
-        const QRect r = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        return r.x() + (w == reference ? 5 : 1);
-    };
     QStringList keys;
     for (const QString &end : {u"Home"_qs, u"End"_qs}) {
         keys << end;
         for (const QString &arrow : {u"Left"_qs, u"Right"_qs})
             keys += QStringList(text.size(), arrow);
     }
-    for (const QString &key : keys) {
-        for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
-            w->setFocus(Qt::MouseFocusReason);
-            QTest::keySequence(w, QKeySequence(key));
-        }
-        QCOMPARE(m_edit->cursorPosition(), reference->cursorPosition());
-        QVERIFY2(std::abs(caretX(m_edit) - caretX(reference)) <= 1,
-                 qPrintable(u"%1 to %2: caret at %3, a line edit's at %4"_qs.arg(key)
-                                .arg(m_edit->cursorPosition()).arg(caretX(m_edit)).arg(caretX(reference))));
-    }
+    pressInBoth(m_edit, reference, keys);
 }
 
 void tst_Edit::clicksAsALineEdit_data()

@@ -4,12 +4,10 @@
 // one line says why: memory, where that ran out.
 #include "DisplayConnection.h"
 
-#include <QLoggingCategory>
-#include <QTemporaryFile>
-#include <QtTest>
+#include "ChildProcess.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <QLoggingCategory>
+#include <QtTest>
 
 namespace {
 
@@ -109,25 +107,17 @@ void DisplayConnectionTest::lineWhenQtGivesUp()
     QFETCH(QString, libraryError);
     QFETCH(QByteArray, line);
 
-    QTemporaryFile file;
-    QVERIFY(file.open());
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
+    const ChildEnding ending = runInChild([&](int file) {
         qputenv("DISPLAY", ":99");
-        DisplayConnection::begin("/usr/bin/rebus", file.handle());
+        DisplayConnection::begin("/usr/bin/rebus", file);
         if (!libraryError.isEmpty())
             qCDebug(library) << libraryError;
         qCWarning(platform, "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.");
         qFatal("This application failed to start because no Qt platform plugin could be initialized.");
-    }
-    int waited = 0;
-    QCOMPARE(waitpid(child, &waited, 0), child);
-    QVERIFY(file.seek(0));
-    QCOMPARE(file.readAll(), line);
-    QVERIFY(WIFEXITED(waited));
-    QCOMPARE(WEXITSTATUS(waited), 1);
+    });
+    QVERIFY(ending.ran);
+    QCOMPARE(ending.output, line);
+    QCOMPARE(ending.status, 1);
 }
 
 QTEST_GUILESS_MAIN(DisplayConnectionTest)

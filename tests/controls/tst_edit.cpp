@@ -111,6 +111,7 @@ private slots:
 
 private:
     QPoint pointAt(int position) const;
+    QLineEdit *lineEditBeside(const QString &text);
 
     std::unique_ptr<KeySink> m_window;
     QWidget *m_other = nullptr;
@@ -591,6 +592,20 @@ void tst_Edit::editsAsALineEdit()
     QCOMPARE(m_edit->selectedText(), reference->selectedText());
 }
 
+// A line edit of Qt's below the box, with the box's font and size, both holding `text`.
+QLineEdit *tst_Edit::lineEditBeside(const QString &text)
+{
+    auto *reference = new QLineEdit(m_window.get());
+    for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
+        w->setFont(m_edit->font());
+        w->setGeometry(40, 56, 289, 39);
+        w->setProperty("text", text);
+    }
+    reference->move(40, 120);
+    reference->show();
+    return reference;
+}
+
 void tst_Edit::alignedAsALineEdit_data()
 {
     QTest::addColumn<QString>("text");
@@ -611,14 +626,7 @@ void tst_Edit::alignedAsALineEdit_data()
 void tst_Edit::alignedAsALineEdit()
 {
     QFETCH(QString, text);
-    auto *reference = new QLineEdit(m_window.get());
-    for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
-        w->setFont(m_edit->font());
-        w->setGeometry(40, 56, 289, 39);
-        w->setProperty("text", text);
-    }
-    reference->move(40, 120);
-    reference->show();
+    QLineEdit *reference = lineEditBeside(text);
     QStringList keys;
     for (const QString &end : {u"Home"_qs, u"End"_qs}) {
         keys << end;
@@ -644,14 +652,7 @@ void tst_Edit::clicksAsALineEdit_data()
 void tst_Edit::clicksAsALineEdit()
 {
     QFETCH(QString, text);
-    auto *reference = new QLineEdit(m_window.get());
-    for (QWidget *w : {static_cast<QWidget *>(m_edit), static_cast<QWidget *>(reference)}) {
-        w->setFont(m_edit->font());
-        w->setGeometry(40, 56, 289, 39);
-        w->setProperty("text", text);
-    }
-    reference->move(40, 120);
-    reference->show();
+    QLineEdit *reference = lineEditBeside(text);
     // A line edit works out where its text stands when it paints.
     reference->grab();
     for (int x = 8; x < 285; x += 23) {

@@ -38,7 +38,10 @@ void TApplication::AppWindow::make()
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.hInstance = instance;
+    // The taskbar and the window manager take the icon from the class; with a small icon of its
+    // own, the system makes no smaller copy.
     windowClass.hIcon = icon;
+    windowClass.hIconSm = icon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = applicationClass;
     RegisterClassExW(&windowClass);
@@ -46,8 +49,6 @@ void TApplication::AppWindow::make()
     const win32::Bounds centre{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0};
     create(applicationClass, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
            0, nullptr, win32::wide(m_application.m_title), centre);
-    SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     // Its menu offers restore, minimise and close.
     const HMENU menu = GetSystemMenu(handle(), FALSE);
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);

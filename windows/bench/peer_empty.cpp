@@ -1,7 +1,13 @@
 // The start-up benchmark's peers on Windows: a frameless 898 x 698 pop-up window in the
 // button-face colour, built and linked as the program is; with PEER_TEXT it also draws one line
-// in the answer font ("Palatino Linotype", bold italic, 21 px) from its paint message.
+// in the answer font ("Palatino Linotype", bold italic, 21 px) from its paint message. With
+// PEER_OWNED it is built as every program of this kind is: the common controls loaded, and the
+// window owned by a hidden, zero-sized application window that carries the taskbar button.
 #include <windows.h>
+
+#ifdef PEER_OWNED
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -30,10 +36,34 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+#ifdef PEER_OWNED
+HWND makeApplicationWindow(HINSTANCE instance)
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = windowClass.hIconSm = LoadIconW(nullptr, IDI_APPLICATION);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = L"PeerApplication";
+    RegisterClassExW(&windowClass);
+    return CreateWindowExW(0, L"PeerApplication", L"peer",
+                           WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                           GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                           nullptr, nullptr, instance, nullptr);
+}
+#endif
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
+    HWND owner = nullptr;
+#ifdef PEER_OWNED
+    owner = makeApplicationWindow(instance);
+#endif
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
@@ -43,7 +73,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     windowClass.lpszClassName = L"PeerEmpty";
     RegisterClassExW(&windowClass);
     const HWND window = CreateWindowExW(0, L"PeerEmpty", L"peer", WS_POPUP, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, 898, 698, nullptr, nullptr, instance, nullptr);
+                                        CW_USEDEFAULT, 898, 698, owner, nullptr, instance, nullptr);
+    if (owner)
+        ShowWindow(owner, SW_SHOWNOACTIVATE);
     ShowWindow(window, show);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -42,7 +42,7 @@ TMessageBox::TMessageBox(const QString &text, Kind kind, QWidget *parent)
     setEscapeButton(ok);
     // The keys that close the box close it also while the keyboard is on a window that the box
     // blocks, where a compositor may leave it after a click: such a window takes no key itself.
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
                                    QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Space)}) {
         auto *shortcut = new QShortcut(key, this);
         shortcut->setContext(Qt::ApplicationShortcut);

@@ -21,12 +21,17 @@ position() { xwininfo -id "$main" | awk '/Absolute upper-left X/ {x=$NF} /Absolu
 
 # Closes what the burst left open (the result box, an answer box's context menu), so that the
 # main window takes input again. Escape closes both, and does nothing in the main window.
+# The burst has let go of every key and button already. No --clearmodifiers here: xdotool presses
+# again afterwards whatever it found held, mouse buttons included, so a release of the burst that
+# the server had not yet carried out when xdotool looked left a button down for good; under load
+# that happened about once in fifty runs, and the pointer then stayed grabbed and no drag reached
+# the window any more.
 close_boxes() {
     local w
     xdotool key Escape
     for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
         [ "$w" = "$main" ] && continue
-        xdotool windowactivate --sync "$w" key --clearmodifiers Escape 2>/dev/null || true
+        xdotool windowactivate --sync "$w" key Escape 2>/dev/null || true
     done
 }
 

@@ -93,6 +93,25 @@ if [ -z "${NO_WM:-}" ]; then
     wm_pid=$!
     eventually wm_running ||
         { echo "${WM:-openbox} did not start:" >&2; cat "$work/wm.log" >&2; exit 1; }
+    # Named on the root window, a window manager may still be starting: openbox, started under
+    # load, left a window mapped in its first moments unmapped for good (7 of 60 times). It is
+    # ready once it maps a window of ours; a probe that it has not mapped in a second goes, and
+    # another is tried.
+    wm_maps_windows() {
+        local probe i shown=""
+        xmessage -name rebus-wm-probe -geometry 20x20+0+0 probe >/dev/null 2>&1 &
+        probe=$!
+        for i in $(seq 20); do
+            xdotool search --onlyvisible --classname '^rebus-wm-probe$' >/dev/null 2>&1 &&
+                { shown=1; break; }
+            sleep 0.05
+        done
+        kill "$probe" 2>/dev/null || true
+        wait "$probe" 2>/dev/null || true
+        [ -n "$shown" ]
+    }
+    eventually wm_maps_windows ||
+        { echo "${WM:-openbox} maps no window:" >&2; cat "$work/wm.log" >&2; exit 1; }
 fi
 
 export E2E_WORK=$work

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cstdio>
 #include <cstring>
 
+#include "FontWarmUp.h"
 #include "StandInFace.h"
 #include "Unit1.h"
 
@@ -27,6 +29,20 @@ int reportScaled(int argc, char **argv)
     return 0;
 }
 
+// In the child: the stand-in looked up as soon as Qt starts filling its font database on the
+// warm-up thread, as the form does when it is scaled for a denser screen at start-up.
+int resolveWhileFilling(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    FontWarmUp::begin();
+    FontWarmUp::configurationRead();
+    FontWarmUp::fillDatabase();
+    const QString face = StandInFace::resolve(QFont(u"MS Sans Serif"_qs)).families().value(0);
+    FontWarmUp::finish();
+    std::printf("%s\n", qPrintable(face));
+    return 0;
+}
+
 } // namespace
 
 class tst_StandInFace : public QObject
@@ -36,6 +52,7 @@ class tst_StandInFace : public QObject
 private slots:
     void sameWindowEverywhere_data();
     void sameWindowEverywhere();
+    void noRaceWithTheWarmUp();
 };
 
 void tst_StandInFace::sameWindowEverywhere_data()
@@ -78,10 +95,35 @@ void tst_StandInFace::sameWindowEverywhere()
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), u"1105x859 DejaVu Sans"_qs);
 }
 
+// Asking whether a family is installed reads Qt's list of families without its lock, while the
+// warm-up thread may be reallocating that list: a crash, rarely, at start-up on a denser screen.
+// Helgrind sees every unordered pair of accesses, however the threads happen to run.
+void tst_StandInFace::noRaceWithTheWarmUp()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("valgrind does not run a program built with AddressSanitizer");
+#endif
+    const QString valgrind = QStandardPaths::findExecutable(u"valgrind"_qs);
+    if (valgrind.isEmpty())
+        QSKIP("valgrind is not installed");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(valgrind, {u"--tool=helgrind"_qs, u"--error-exitcode=99"_qs, u"-q"_qs,
+                           QCoreApplication::applicationFilePath(), u"--while-filling"_qs});
+    QVERIFY(child.waitForFinished(120000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             child.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), u"DejaVu Sans"_qs);
+}
+
 int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--scaled") == 0)
         return reportScaled(argc - 1, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--while-filling") == 0)
+        return resolveWhileFilling(argc - 1, argv);
     QCoreApplication app(argc, argv);
     tst_StandInFace test;
     return QTest::qExec(&test, argc, argv);

@@ -75,10 +75,15 @@ void fillDatabase()
         filling = startOrDo(fill);
 }
 
-void finish()
+void databaseFilled()
 {
     join(reading);
     join(filling);
+}
+
+void finish()
+{
+    databaseFilled();
 }
 
 } // namespace FontWarmUp

@@ -5,7 +5,8 @@
 // thread would only wait. Instead, fontconfig reads while the main thread makes the application
 // object, and Qt fills its database while the main thread builds the form and shows its window.
 // Qt's font database is thread-safe: a control that needs a font before the filling is done waits
-// for it there.
+// for it there. One look-up is not: asking whether a family is installed reads the families'
+// list without Qt's lock, while the filling thread may be moving it; it waits for the filling.
 //
 // Neither thread runs while the program connects to the screen readers' bus: connecting may fork
 // a helper (D-Bus's autolaunch), and a child forked while another thread holds a lock that it
@@ -23,6 +24,9 @@ void configurationRead();
 void readConfigurationHere();
 // Call once the program is connected to the screen readers' bus: Qt starts filling its database.
 void fillDatabase();
+// Call, on the main thread, before asking whether a family is installed: waits until Qt's
+// database is filled.
+void databaseFilled();
 // Call before the application object goes: waits until the threads are done.
 void finish();
 

@@ -1,5 +1,7 @@
 #include "StandInFace.h"
 
+#include "FontWarmUp.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -8,7 +10,10 @@ namespace StandInFace {
 QFont resolve(const QFont &font)
 {
     const QString family = font.family();
-    if (family.compare(u"MS Sans Serif", Qt::CaseInsensitive) != 0 || QFontDatabase::hasFamily(family))
+    if (family.compare(u"MS Sans Serif", Qt::CaseInsensitive) != 0)
+        return font;
+    FontWarmUp::databaseFilled();
+    if (QFontDatabase::hasFamily(family))
         return font;
     QFont standIn = font;
     standIn.setStyleHint(QFont::SansSerif);

@@ -6,8 +6,10 @@
 set -euo pipefail
 . "$(dirname "$0")/window-lib.sh"
 
-# The sanitizers reserve terabytes of address space for their own bookkeeping.
-if ldd "$REBUS" | grep -q libasan; then
+# The sanitizers reserve terabytes of address space for their own bookkeeping. (grep reads all of
+# ldd's lines: with -q it could leave before the last, ldd would die of SIGPIPE, and under
+# pipefail the check would fail.)
+if ldd "$REBUS" | grep libasan >/dev/null; then
     echo "skipped: a sanitizer build cannot run under a limit on its address space"
     exit 77
 fi

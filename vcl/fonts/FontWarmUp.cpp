@@ -75,15 +75,10 @@ void fillDatabase()
         filling = startOrDo(fill);
 }
 
-void databaseFilled()
+void finish()
 {
     join(reading);
     join(filling);
-}
-
-void finish()
-{
-    databaseFilled();
 }
 
 } // namespace FontWarmUp

@@ -24,10 +24,8 @@ void configurationRead();
 void readConfigurationHere();
 // Call once the program is connected to the screen readers' bus: Qt starts filling its database.
 void fillDatabase();
-// Call, on the main thread, before asking whether a family is installed: waits until Qt's
-// database is filled.
-void databaseFilled();
-// Call before the application object goes: waits until the threads are done.
+// Call before the application object goes, and on the main thread before asking whether a
+// family is installed: waits until the threads are done.
 void finish();
 
 } // namespace FontWarmUp

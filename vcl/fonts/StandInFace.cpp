@@ -12,7 +12,7 @@ QFont resolve(const QFont &font)
     const QString family = font.family();
     if (family.compare(u"MS Sans Serif", Qt::CaseInsensitive) != 0)
         return font;
-    FontWarmUp::databaseFilled();
+    FontWarmUp::finish(); // the look-up reads Qt's families without its lock
     if (QFontDatabase::hasFamily(family))
         return font;
     QFont standIn = font;

@@ -1,11 +1,12 @@
 // The start-up benchmark's peers on Windows: a frameless 898 x 698 pop-up window in the
 // button-face colour, built and linked as the program is; with PEER_TEXT it also draws one line
 // in the answer font ("Palatino Linotype", bold italic, 21 px) from its paint message. With
-// PEER_OWNED it is built as every program of this kind is: the common controls loaded, and the
-// window owned by a hidden, zero-sized application window that carries the taskbar button.
+// PEER_CONTROLS it loads the common controls first; with PEER_OWNER the window is owned by a
+// hidden, zero-sized application window that carries the taskbar button. With both, it is built
+// as every program of this kind is.
 #include <windows.h>
 
-#ifdef PEER_OWNED
+#ifdef PEER_CONTROLS
 #include <commctrl.h>
 #endif
 
@@ -36,11 +37,9 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-#ifdef PEER_OWNED
+#ifdef PEER_OWNER
 HWND makeApplicationWindow(HINSTANCE instance)
 {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = DefWindowProcW;
@@ -60,8 +59,12 @@ HWND makeApplicationWindow(HINSTANCE instance)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
+#ifdef PEER_CONTROLS
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+#endif
     HWND owner = nullptr;
-#ifdef PEER_OWNED
+#ifdef PEER_OWNER
     owner = makeApplicationWindow(instance);
 #endif
     WNDCLASSEXW windowClass{};

@@ -120,4 +120,16 @@ export E2E_WM=${NO_WM:+none}
 E2E_WM=${E2E_WM:-${WM:-openbox}}
 # For a script that takes the X server away.
 export XVFB_PID=$xvfb_pid
-bash "$script" "$@"
+status=0
+bash "$script" "$@" || status=$?
+# A failure may come from the X server rather than the program: say what became of it.
+if [ "$status" -ne 0 ]; then
+    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "with-xserver: the X server on $DISPLAY ended during the script; its log:" >&2
+        tail -n 20 "$work/xvfb.log" >&2
+    elif ! xdpyinfo >/dev/null 2>&1; then
+        echo "with-xserver: the X server on $DISPLAY runs but takes no new connection" >&2
+        ls -l /tmp/.X11-unix/ >&2 || true
+    fi
+fi
+exit "$status"

@@ -6,6 +6,7 @@
 //                   each answer box empty and page 1 selected
 //   listen PAGE     from here on, hears the name changes of PAGE's verdict label
 //   hear TEXT       waits until the label listened to is heard to be named TEXT
+//   value PAGE TEXT checks that the answer box of PAGE holds TEXT
 //   select PAGE     selects PAGE through its page button's default action
 //   press PAGE NAME presses the button NAME on PAGE ("-": on the window) by its default action
 //   print           (alone) prints the tree as it is, checking nothing
@@ -351,6 +352,16 @@ void stepHear(const std::string &text)
     say("ok: «" + text + "» heard");
 }
 
+void stepValue(const Tree &t, const std::string &page, const std::string &text)
+{
+    if (!t.panes.count(page))
+        fail("no page " + page);
+    const Node box = only(children(t.panes.at(page)), ROLE_SYSTEM_TEXT, page, "page " + page);
+    if (box.value() != text)
+        fail("the answer box of page " + page + " holds «" + box.value() + "», not «" + text + "»");
+    say("ok: the answer box of " + page + " holds «" + text + "»");
+}
+
 void stepSelect(const Tree &t, const std::string &page)
 {
     if (!t.tabs.count(page))
@@ -405,7 +416,10 @@ int wmain(int argc, wchar_t **argv)
             stepListen(t, next());
         else if (step == "hear")
             stepHear(next());
-        else if (step == "select")
+        else if (step == "value") {
+            const std::string page = next();
+            stepValue(t, page, next());
+        } else if (step == "select")
             stepSelect(t, next());
         else if (step == "press") {
             const std::string page = next();

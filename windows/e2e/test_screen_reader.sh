@@ -27,6 +27,7 @@ answer 'таблица'
 wait "$listener" || true
 cat "$E2E_WORK/heard.txt"
 grep -q '^ok: «правильно» heard' "$E2E_WORK/heard.txt" || fail "«правильно» was not heard"
+reader value Ребус1 таблица
 
 # All through the interface, as Linux's screen-reader test does.
 reader select Ребус4 listen Ребус4 press Ребус4 Ответить hear неправильно | tee "$E2E_WORK/page4.txt"

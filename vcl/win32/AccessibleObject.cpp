@@ -57,8 +57,6 @@ void giveLong(VARIANT *out, long value)
     out->lVal = value;
 }
 
-bool empty(HRESULT result, BSTR text) { return FAILED(result) || !text || !*text; }
-
 // The screen rectangle of a rectangle in the window's client area.
 void onScreen(HWND window, RECT r, long *left, long *top, long *width, long *height)
 {
@@ -175,6 +173,31 @@ HRESULT Object::childVariant(const Target &target, VARIANT *out) const
     return S_OK;
 }
 
+HRESULT Object::systemText(const VARIANT &child, BSTR *text,
+                           HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR *)) const
+{
+    if (!text)
+        return E_POINTER;
+    *text = nullptr;
+    Target target;
+    if (const HRESULT result = resolve(child, target); FAILED(result))
+        return result;
+    return systemAnswers(target) ? (m_system->*get)(child, text) : DISP_E_MEMBERNOTFOUND;
+}
+
+bool Object::systemSays(const VARIANT &child, BSTR *text,
+                        HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR *)) const
+{
+    if (!m_system)
+        return false;
+    if (SUCCEEDED((m_system->*get)(child, text)) && *text && **text)
+        return true;
+    if (*text)
+        api()->sysFreeString(*text);
+    *text = nullptr;
+    return false;
+}
+
 HRESULT Object::get_accParent(IDispatch **parent)
 {
     if (!parent)
@@ -218,13 +241,8 @@ HRESULT Object::get_accName(VARIANT child, BSTR *name)
         return result;
     if (target.self()) {
         const Description ours = describe(*target.control);
-        if (!ours.nameSet && m_system) {
-            const HRESULT result = m_system->get_accName(child, name);
-            if (!empty(result, *name))
-                return result;
-            if (SUCCEEDED(result) && *name)
-                api()->sysFreeString(*name), *name = nullptr;
-        }
+        if (!ours.nameSet && systemSays(child, name, &IAccessible::get_accName))
+            return S_OK;
         return giveString(ours.name, name);
     }
     const Child &one = target.child();
@@ -239,28 +257,12 @@ HRESULT Object::get_accName(VARIANT child, BSTR *name)
 
 HRESULT Object::get_accValue(VARIANT child, BSTR *value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = nullptr;
-    Target target;
-    if (const HRESULT result = resolve(child, target); FAILED(result))
-        return result;
-    if (systemAnswers(target))
-        return m_system->get_accValue(child, value);
-    return DISP_E_MEMBERNOTFOUND;
+    return systemText(child, value, &IAccessible::get_accValue);
 }
 
 HRESULT Object::get_accDescription(VARIANT child, BSTR *description)
 {
-    if (!description)
-        return E_POINTER;
-    *description = nullptr;
-    Target target;
-    if (const HRESULT result = resolve(child, target); FAILED(result))
-        return result;
-    if (systemAnswers(target))
-        return m_system->get_accDescription(child, description);
-    return DISP_E_MEMBERNOTFOUND;
+    return systemText(child, description, &IAccessible::get_accDescription);
 }
 
 HRESULT Object::get_accRole(VARIANT child, VARIANT *role)
@@ -352,15 +354,7 @@ HRESULT Object::get_accHelpTopic(BSTR *file, VARIANT, long *topic)
 
 HRESULT Object::get_accKeyboardShortcut(VARIANT child, BSTR *shortcut)
 {
-    if (!shortcut)
-        return E_POINTER;
-    *shortcut = nullptr;
-    Target target;
-    if (const HRESULT result = resolve(child, target); FAILED(result))
-        return result;
-    if (systemAnswers(target))
-        return m_system->get_accKeyboardShortcut(child, shortcut);
-    return DISP_E_MEMBERNOTFOUND;
+    return systemText(child, shortcut, &IAccessible::get_accKeyboardShortcut);
 }
 
 HRESULT Object::get_accFocus(VARIANT *focus)
@@ -400,13 +394,8 @@ HRESULT Object::get_accDefaultAction(VARIANT child, BSTR *action)
     if (const HRESULT result = resolve(child, target); FAILED(result))
         return result;
     if (target.self()) {
-        if (m_system) {
-            const HRESULT result = m_system->get_accDefaultAction(child, action);
-            if (!empty(result, *action))
-                return result;
-            if (SUCCEEDED(result) && *action)
-                api()->sysFreeString(*action), *action = nullptr;
-        }
+        if (systemSays(child, action, &IAccessible::get_accDefaultAction))
+            return S_OK;
         const std::wstring ours = describe(*target.control).action;
         return ours.empty() ? DISP_E_MEMBERNOTFOUND : giveString(ours, action);
     }

@@ -63,6 +63,12 @@ private:
     HRESULT resolve(const VARIANT &child, Target &target) const;
     HRESULT childVariant(const Target &target, VARIANT *out) const;
     bool systemAnswers(const Target &target) const;
+    // Whether the system's object gives a text that is not empty (in `text`, else nothing).
+    bool systemSays(const VARIANT &child, BSTR *text,
+                    HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR *)) const;
+    // A text that only the system's object knows of, for the window itself or its page buttons.
+    HRESULT systemText(const VARIANT &child, BSTR *text,
+                       HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR *)) const;
 
     HWND m_window;
     IAccessible *m_system; // the system's object for the window's client area

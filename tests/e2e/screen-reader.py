@@ -2,13 +2,14 @@
 # screen-reader.py PID STEP...
 # Works the program of process PID over AT-SPI, the way a screen reader does: it reads the
 # accessibility tree and acts through it, never through the mouse or the keyboard. Steps:
-#   tree     the window's tree: the close picture, the six page tabs with their panels, each
-#            answer box named by its page, page 1 selected, and nothing for the background
-#            picture
+#   tree     the window's tree: what expected/accessible-tree.tsv lists (the close picture, the
+#            six page tabs with their panels and what each page holds), each answer box named by
+#            its page and editable, page 1 selected, and nothing else (no background picture)
 #   answer4  select page 4 through its tab, press its answer button with the answer box left
 #            empty, and hear the verdict label announce "неправильно"
 #   close    press the close picture
 # Prints one line for each step done; on the first failure prints why and exits with 1.
+import os
 import sys
 import time
 
@@ -18,7 +19,26 @@ gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
-PAGES = [f"Ребус{n}" for n in range(1, 7)]
+# The tree that every platform's build shows, and the roles that it names (Qt's) as AT-SPI does.
+TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "expected", "accessible-tree.tsv")
+ROLES = {"PushButton": "push button", "PageTabList": "page tab list", "PageTab": "page tab",
+         "Pane": "panel", "Graphic": "image", "StaticText": "label", "EditableText": "text"}
+
+
+def read_table():
+    """The table's rows as (page, control, role, name), the role as AT-SPI names it."""
+    rows = []
+    with open(TABLE, encoding="utf-8") as table:
+        for line in table:
+            line = line.rstrip("\n")
+            if line and not line.startswith("#"):
+                page, control, role, name = (line.split("\t") + [""] * 4)[:4]
+                rows.append((page, control, ROLES[role], name))
+    return rows
+
+
+ROWS = read_table()
+PAGES = [name for _, _, role, name in ROWS if role == "page tab"]
 
 
 def fail(message):
@@ -82,7 +102,7 @@ def window(pid):
 def parts(frame):
     """The close picture, the page tab list, and the page tabs by caption."""
     top = children(frame)
-    if [describe(c) for c in top] != ["push button «Закрыть»", "page tab list «»"]:
+    if [describe(c) for c in top] != [f"{role} «{name}»" for page, _, role, name in ROWS if page == "-"]:
         fail(f"the window holds {[describe(c) for c in top]}")
     close, tab_list = top
     tabs = children(tab_list)
@@ -107,19 +127,20 @@ def step_tree(frame):
     if selected(tabs) != ["Ребус1"]:
         fail(f"selected at the start: {selected(tabs)}")
     for name, tab in tabs.items():
-        roles = sorted(c.getRoleName() for c in children(panel_of(tab)))
-        expected = ["image", "label", "push button", "text"]
-        if name == "Ребус6":
-            expected.insert(2, "push button")
-        if roles != expected:
-            fail(f"page {name} holds {roles}")
+        panel = panel_of(tab)
+        if describe(panel) != f"panel «{name}»":
+            fail(f"the panel of page {name} is {describe(panel)}")
+        held = sorted(describe(c) for c in children(panel))
+        expected = sorted(f"{role} «{label}»" for page, _, role, label in ROWS
+                          if page == name and role not in ("page tab", "panel"))
+        if held != expected:
+            fail(f"page {name} holds {held}, expected {expected}")
         # The answer box is known by its page's caption and can be edited.
         (answer_box,) = [c for c in children(panel_of(tab)) if c.getRole() == pyatspi.ROLE_TEXT]
         if answer_box.name != name or not has(answer_box, pyatspi.STATE_EDITABLE):
             fail(f"the answer box of page {name} is {describe(answer_box)}, "
                  f"editable: {has(answer_box, pyatspi.STATE_EDITABLE)}")
-    print("ok: the tree: «Закрыть», six page tabs with their panels and named answer boxes, "
-          "«Ребус1» selected")
+    print(f"ok: the tree: the table's {len(ROWS)} objects, «Ребус1» selected")
 
 
 def step_answer4(frame):

@@ -3,6 +3,7 @@
 // press actions of the buttons and of the close picture.
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -53,22 +54,6 @@ void recordEvent(QAccessibleEvent *event)
     seen.append({event->type(), event->accessibleInterface()});
 }
 
-struct Page {
-    int number;
-    QString image, label, edit, button;
-};
-
-// The controls of each page.
-const QList<Page> &pages()
-{
-    static const QList<Page> list = {
-        {1, "Image2", "Label1", "Edit1", "BitBtn1"}, {2, "Image3", "Label2", "Edit2", "BitBtn2"},
-        {3, "Image4", "Label3", "Edit3", "BitBtn3"}, {4, "Image5", "Label4", "Edit4", "BitBtn4"},
-        {5, "Image6", "Label5", "Edit5", "BitBtn5"}, {6, "Image7", "Label6", "Edit6", "BitBtn6"},
-    };
-    return list;
-}
-
 QString tabPath(int page)
 {
     return QStringLiteral("Form1/PageControl1/tab:Ребус%1").arg(page);
@@ -83,32 +68,42 @@ struct Node {
     QByteArray row;
     QString path;
     QAccessible::Role role;
-    QString name; // null where the control names itself
+    QString name;
 };
 
-// The whole tree under the window, as clients should see it.
+// The whole tree under the window, as clients should see it: the window, then the objects of the
+// table that the Windows build's screen-reader test reads too.
 QList<Node> expectedTree()
 {
-    QList<Node> tree = {
-        {"window", "Form1", QAccessible::Window, Application->Title()},
-        {"close picture", "Form1/Image8", QAccessible::PushButton, "Закрыть"},
-        {"page control", "Form1/PageControl1", QAccessible::PageTabList, ""},
-    };
-    for (const Page &page : pages()) {
-        const QString caption = QStringLiteral("Ребус%1").arg(page.number);
-        const QString panel = panelPath(page.number) + u'/';
-        const QByteArray row = caption.toUtf8();
-        tree += {
-            {row + " tab", tabPath(page.number), QAccessible::PageTab, caption},
-            {row + " panel", panelPath(page.number), QAccessible::Pane, caption},
-            {row + " picture", panel + page.image, QAccessible::Graphic, caption},
-            {row + " verdict", panel + page.label, QAccessible::StaticText, ""},
-            {row + " answer box", panel + page.edit, QAccessible::EditableText, QString()},
-            {row + " answer button", panel + page.button, QAccessible::PushButton, "Ответить"},
-        };
+    QList<Node> tree = {{"window", "Form1", QAccessible::Window, Application->Title()}};
+    QFile file(QStringLiteral(ACCESSIBLE_TREE));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", ACCESSIBLE_TREE);
+    const QMetaEnum roles = QMetaEnum::fromType<QAccessible::Role>();
+    QMap<QString, QString> panels; // a page's caption, and the path of its panel
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).remove(u'\n');
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        QStringList fields = line.split(u'\t');
+        fields.resize(4);
+        const QString &page = fields[0], &control = fields[1];
+        bool known = false;
+        const auto role = QAccessible::Role(roles.keyToValue(fields[2].toLatin1(), &known));
+        if (!known)
+            qFatal("an unknown role in the table: %s", qPrintable(line));
+        QString path;
+        if (page == u'-')
+            path = QStringLiteral("Form1/") + control;
+        else if (control == u"tab")
+            path = QStringLiteral("Form1/PageControl1/tab:") + page;
+        else if (role == QAccessible::Pane)
+            path = panels[page] = QStringLiteral("Form1/PageControl1/tab:%1/%2").arg(page, control);
+        else
+            path = panels.value(page) + u'/' + control;
+        const QString row = page == u'-' ? control : page + u' ' + control;
+        tree.append({row.toUtf8(), path, role, fields[3]});
     }
-    tree.append({"result button", panelPath(6) + "/Button1", QAccessible::PushButton,
-                 "Посмотреть результат"});
     return tree;
 }
 

@@ -17,12 +17,16 @@ class TControl : public TObject {
 public:
     const String &Name() const { return m_name; }
     void SetName(const String &name) { m_name = name; }
+    // The name that screen readers give the control where it is not its own text.
+    const String &AccessibleName() const { return m_accessibleName; }
+    void SetAccessibleName(const String &name) { m_accessibleName = name; }
 
     // Layout scaling: the control's edges, and its own font's height, by m / d.
     virtual void scaleBy(int m, int d) = 0;
 
 private:
     String m_name;
+    String m_accessibleName;
 };
 
 // A control drawn by its parent window.

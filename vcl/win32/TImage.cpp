@@ -38,5 +38,10 @@ void TImage::mouseUp(TMouseButton button, TShiftState shift, int x, int y)
         m_clicking = false;
     win32::Protect(OnMouseUp, this, button, shift, x, y);
     if (click)
-        win32::Protect(OnClick, this);
+        Click();
+}
+
+void TImage::Click()
+{
+    win32::Protect(OnClick, this);
 }

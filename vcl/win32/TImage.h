@@ -13,7 +13,9 @@ public:
 
     void SetPicture(std::u16string_view name);
     const TBitmap &Picture() const { return m_picture; }
-    void SetAccessibleName(std::u16string_view) {}
+
+    // What a left click on it does.
+    void Click();
 
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;

@@ -1,5 +1,6 @@
 #include "TLabel.h"
 
+#include "Accessible.h"
 #include "TWinControl.h"
 
 TLabel::~TLabel()
@@ -10,8 +11,11 @@ TLabel::~TLabel()
 
 void TLabel::SetCaption(std::u16string_view caption)
 {
+    if (m_caption == caption)
+        return;
     m_caption = caption;
     fit();
+    win32::accessibleNameChanged(*this);
 }
 
 void TLabel::SetFont(const TFont &font)

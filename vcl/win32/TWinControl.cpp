@@ -1,5 +1,6 @@
 #include "TWinControl.h"
 
+#include "Accessible.h"
 #include "TControl.h"
 
 #include <windowsx.h>
@@ -187,8 +188,18 @@ void TWinControl::removeGraphic(TGraphicControl *control)
         m_captured = nullptr;
 }
 
+TWinControl *TWinControl::fromHandle(HWND window)
+{
+    const auto *host = dynamic_cast<const Host *>(win32::Window::fromHandle(window));
+    return host ? &host->owner() : nullptr;
+}
+
 LRESULT TWinControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_GETOBJECT) {
+        if (const LRESULT object = win32::accessibleObject(*this, wParam, lParam))
+            return object;
+    }
     if (routeMouse(message, wParam, lParam))
         return 0;
     if (message == WM_CAPTURECHANGED)

@@ -45,6 +45,11 @@ public:
     // The control of that name placed on this one, at any depth; nullptr when there is none.
     TControl *findOwned(const String &name) const;
 
+    // The controls placed on this one, in the order they were made.
+    const std::vector<TControl *> &owned() const { return m_owned; }
+    // The control behind a window of ours, or nullptr.
+    static TWinControl *fromHandle(HWND window);
+
     void addGraphic(TGraphicControl *control);
     void removeGraphic(TGraphicControl *control);
 
@@ -94,6 +99,7 @@ private:
         {
             create(className, style, exStyle, parent, text, place);
         }
+        TWinControl &owner() const { return m_owner; }
         LRESULT passOn(UINT message, WPARAM wParam, LPARAM lParam)
         {
             return defaultHandling(message, wParam, lParam);

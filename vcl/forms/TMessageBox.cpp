@@ -3,6 +3,7 @@
 #include "BlockedClicks.h"
 #include "CaptionBar.h"
 #include "ClassicLook.h"
+#include "OnWayland.h"
 #include "Program.h"
 #include "StringConversion.h"
 #include "TitleBars.h"
@@ -128,6 +129,11 @@ void TMessageBox::setVisible(bool visible)
     if (!visible || m_markedModal || !windowHandle() || !windowHandle()->transientParent())
         return;
     m_markedModal = true;
+    describeToCompositor();
+}
+
+void TMessageBox::describeToCompositor()
+{
     WaylandShell::markModal(windowHandle());
     if (windowTitle().isEmpty())
         WaylandShell::clearTitle(windowHandle());
@@ -163,10 +169,18 @@ void TMessageBox::keepKeyboard(QWindow *focus)
         || QGuiApplication::modalWindow() != windowHandle())
         return;
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && QGuiApplication::focusWindow() != windowHandle()) {
-            raise();
-            activateWindow();
+        if (!isVisible() || QGuiApplication::focusWindow() == windowHandle())
+            return;
+        // A Wayland compositor that gives a window blocked by the box the keyboard has raised
+        // it over the box (sway does, and takes no request to raise or activate the box): the
+        // box comes back as a new window, on top.
+        if (onWayland()) {
+            WaylandShell::remap(windowHandle());
+            describeToCompositor();
+            return;
         }
+        raise();
+        activateWindow();
     });
 }
 

@@ -91,7 +91,8 @@ void tst_EditMenu::sameAsLineEdit()
     edit->setText(u"таблица"_qs);
     edit->setSelection(0, 3);
     window.show();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            edit->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(edit, &event);
     auto *menu = edit->findChild<QMenu *>();
     QVERIFY(menu);

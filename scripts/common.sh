@@ -31,7 +31,7 @@ WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-"$ROOT/build-windows"}
 # it, Python's D-Bus binding), and KDE's Wayland compositor.
 TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-res0-dev libx11-dev libxtst-dev
-    xvfb xauth openbox xdotool x11-utils imagemagick
+    xvfb xauth openbox tint2 xdotool x11-utils imagemagick
     sway grim jq qt6-wayland libxkbcommon-dev
     desktop-file-utils appstream dpkg-dev fakeroot file lintian valgrind xclip
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi

@@ -2,7 +2,8 @@
 # test_desktop_*.sh, each under its manager): place, size and frame, full screen and maximising
 # refused, the drag, the box centred with its frame, its title as the manager shows it, its
 # modality, the box coming back when minimised, the keyboard back with the box after a click on
-# the main window, Enter closing it, and the three ways of ending the program.
+# the main window, Enter closing it, its one taskbar entry, and the three ways of ending the
+# program.
 . "$(dirname "$0")/window-lib.sh"
 
 start_program
@@ -43,7 +44,11 @@ open_result_box
 # The whole frame is centred on the screen, the manager's title bar included.
 eventually centred_on_screen "$box" || fail "the box's frame $w x $h at $x, $y is not centred"
 xprop -id "$box" _NET_WM_STATE | grep -qw _NET_WM_STATE_MODAL || fail "the box is not modal"
-[ "$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" != "" ] || fail "the box belongs to no window"
+# It belongs to the main window and asks to be left off the taskbar: the program keeps one entry.
+[ "$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" = "$(printf '0x%x' "$win")" ] ||
+    fail "the box belongs to $(xprop -id "$box" WM_TRANSIENT_FOR), not to the main window"
+xprop -id "$box" _NET_WM_STATE | grep -qw _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the box asks for a taskbar entry: $(xprop -id "$box" _NET_WM_STATE)"
 shot "box-$E2E_WM"
 # Its title, as the program gives it and as the manager shows it (KWin numbers a second window of
 # a program whose title another of its windows has: see the README).

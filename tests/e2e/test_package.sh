@@ -87,9 +87,10 @@ for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libwayland-clie
 done
 abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
 [[ $depends == *"$abi"* ]] || fail "Depends lacks «$abi»: $depends"
-# Recommends: the Wayland platform plugin, for a native window in a Wayland session.
+# Recommends: the Wayland platform plugin, for a native window in a Wayland session, and Qt's
+# translations, for the answer box's menu in the user's language.
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[ "$recommends" = qt6-wayland ] || fail "Recommends is '$recommends'"
+[ "$recommends" = "qt6-wayland, qt6-translations-l10n" ] || fail "Recommends is '$recommends'"
 
 # The unpacked program runs against the system's libraries and opens its window.
 REBUS=$root/usr/bin/rebus start_program

@@ -6,6 +6,7 @@
 #include "FaceMetrics.h"
 #include "FontFitting.h"
 #include "MemoryShortage.h"
+#include "QtTexts.h"
 #include "TextBoundaries.h"
 #include "TextView.h"
 
@@ -154,9 +155,9 @@ QStyleOptionFrame frameOption(const QWidget *edit)
 
 QString menuText(const char *text, QKeySequence::StandardKey key)
 {
-    QString label = QCoreApplication::translate("QLineEdit", text);
+    QString label = QtTexts::translate("QLineEdit", text);
     if (QGuiApplication::styleHints()->showShortcutsInContextMenus())
-        label += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+        label += QLatin1Char('\t') + QtTexts::shortcut(QKeySequence(key));
     return label;
 }
 
@@ -714,7 +715,7 @@ QMenu *TEdit::createContextMenu()
     action->setEnabled(selected);
     action = menu->addAction(menuText("&Paste", QKeySequence::Paste), this, &TEdit::paste);
     action->setEnabled(ClipboardText::mayHaveText(ClipboardText::Source::Clipboard));
-    action = menu->addAction(QCoreApplication::translate("QLineEdit", "Delete"), this,
+    action = menu->addAction(QtTexts::translate("QLineEdit", "Delete"), this,
                              [this] { m_editor.removeSelection(); });
     action->setEnabled(selected);
     menu->addSeparator();

@@ -1,5 +1,6 @@
 #include "TMessageBox.h"
 
+#include "BlockedClicks.h"
 #include "CaptionBar.h"
 #include "ClassicLook.h"
 #include "OnWayland.h"
@@ -106,6 +107,7 @@ void TMessageBox::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     WindowManager::allowOnlyMoveAndClose(this);
+    WindowManager::leaveOffTaskbar(this);
     if (windowTitle().isEmpty())
         WindowManager::clearTitle(this);
     if (WindowManager::answersFrameRequest(this)) {
@@ -127,6 +129,11 @@ void TMessageBox::setVisible(bool visible)
     if (!visible || m_markedModal || !windowHandle() || !windowHandle()->transientParent())
         return;
     m_markedModal = true;
+    describeToCompositor();
+}
+
+void TMessageBox::describeToCompositor()
+{
     WaylandShell::markModal(windowHandle());
     if (windowTitle().isEmpty())
         WaylandShell::clearTitle(windowHandle());
@@ -162,10 +169,18 @@ void TMessageBox::keepKeyboard(QWindow *focus)
         || QGuiApplication::modalWindow() != windowHandle())
         return;
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && QGuiApplication::focusWindow() != windowHandle()) {
-            raise();
-            activateWindow();
+        if (!isVisible() || QGuiApplication::focusWindow() == windowHandle())
+            return;
+        // A Wayland compositor that gives a window blocked by the box the keyboard has raised
+        // it over the box (sway does, and takes no request to raise or activate the box): the
+        // box comes back as a new window, on top.
+        if (onWayland()) {
+            WaylandShell::remap(windowHandle());
+            describeToCompositor();
+            return;
         }
+        raise();
+        activateWindow();
     });
 }
 
@@ -202,11 +217,14 @@ void TMessageBox::Execute(const QString &text, Kind kind)
     // window that had it, also where no window manager would hand it back.
     const QPointer<QWidget> active = QApplication::activeWindow();
     TMessageBox box(text, kind);
-    // A Wayland compositor knows nothing of the box's modality; told which window the box belongs
-    // to, it can keep the box over that window, where a click would otherwise raise the window
-    // over a box that is then lost behind it.
+    // The box belongs to the main window: the window manager keeps it over that window and
+    // gives the program one taskbar entry, the main window's (left alone, Qt would make the box
+    // transient for its hidden leader window, which a taskbar takes for a window of its own). A
+    // Wayland compositor, which knows nothing of the box's modality, can keep the box over that
+    // window, where a click would otherwise raise the window over a box lost behind it.
     const QWidget *main = Program::mainWindow();
-    if (main && main->windowHandle() && onWayland()) {
+    if (main && main->windowHandle()) {
+        BlockedClicks::install();
         box.winId();
         box.windowHandle()->setTransientParent(main->windowHandle());
     }

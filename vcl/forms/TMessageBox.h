@@ -56,6 +56,8 @@ private:
     // While the box is open the keyboard stays with it: a window that it blocks and that takes
     // the keyboard (a click on the main window) hands it back.
     void keepKeyboard(QWindow *focus);
+    // What Qt does not tell a Wayland compositor of the box: that it is modal, and an empty title.
+    void describeToCompositor();
 
     static constexpr int ownBorder = 3;
     CaptionBar *m_captionBar = nullptr; // the box's own title bar, where it draws one

@@ -36,6 +36,19 @@ close_box() {
 }
 main_window_alone() { [ "$(windows | wc -l)" = 1 ]; }
 
+# top_window: the compositor's id of the program's window drawn over its others, the one with
+# the keyboard marked with a star.
+top_window() {
+    swaymsg -t get_tree | jq -r --argjson pid "$pid" '[.. | objects | select(.type? == "workspace")
+        | .floating_nodes[] | select(.pid == $pid)] | last | "\(.id)\(if .focused then "*" else "" end)"'
+}
+# box_on_top: whether a window other than the main one is over it with the keyboard.
+box_on_top() {
+    local top
+    top=$(top_window)
+    [ "${top%\*}" != "$win" ] && [ "${top: -1}" = "*" ]
+}
+
 # The Wayland requests are logged, to see what the box tells the compositor.
 WAYLAND_DEBUG=client start_program
 wait_active
@@ -53,17 +66,20 @@ open_box start
 
 # The box is modal: a click on the main window's page buttons changes no page. sway gives that
 # window the keyboard all the same and raises it over the box, although it knows the box belongs
-# to it; Return closes the box from there.
+# to it: the box comes back on top, with the keyboard, where Return closes it.
+box_on_top || fail "the box opened below the main window: $(top_window)"
 input move $((x + 16 + 30)) $((y + 56 + 12))
 input click left
 sleep 0.3
 park_pointer
+eventually box_on_top || fail "after a click on the main window the box stays below it"
 shot modal
-shows_page modal 6 || fail "the main window took a click while the box was open"
 [ "$(windows | wc -l)" = 2 ] || fail "the box went away"
 grep -Eq "xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@$main_toplevel\)" "$E2E_WORK/stderr.log" ||
     fail "the box does not tell the compositor which window it belongs to"
 close_box
+# The box covered part of the page: with it gone, page 6 shows still.
+until_shot modal-after shows_page modal-after 6
 
 # Ctrl+Tab leaves page 6 for page 1, and the focus that was on the result button goes to page 1's
 # answer box; the answer, then Tab to the answer button and Space.

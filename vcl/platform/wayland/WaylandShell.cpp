@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
 
 #include <wayland-client.h>
 
@@ -56,6 +57,16 @@ void markModal(QWindow *window)
     wl_display_flush(display);
     // The compositor keeps the mark with the surface; the program asks nothing more of it.
     gtk_surface1_destroy(extension);
+}
+
+void remap(QWindow *window)
+{
+    if (!onWayland() || !window || !window->isVisible() || !window->handle())
+        return;
+    // Below the window's own visibility, which stays as it is: a dialog that is hidden ends its
+    // modal loop.
+    window->handle()->setVisible(false);
+    window->handle()->setVisible(true);
 }
 
 void clearTitle(QWindow *window)

@@ -129,6 +129,27 @@ void allowOnlyMoveAndClose(QWidget *window)
                              decorationBorder | decorationTitle | decorationMenu, 0, 0});
 }
 
+void leaveOffTaskbar(QWidget *window)
+{
+    xcb_connection_t *connection = connectionOf(window);
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const QList<uint32_t> present = property(connection, id, state, XCB_ATOM_ATOM);
+    QList<uint32_t> added;
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t wanted = atom(connection, name);
+        if (wanted != XCB_ATOM_NONE && !present.contains(wanted))
+            added.append(wanted);
+    }
+    if (added.isEmpty())
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32,
+                        uint32_t(added.size()), added.constData());
+    xcb_flush(connection);
+}
+
 void clearTitle(QWidget *window)
 {
     xcb_connection_t *connection = connectionOf(window);
@@ -199,6 +220,7 @@ QMargins expectedFrame(QWidget *window)
 
 void allowOnlyMinimiseAndClose(QWidget *) {}
 void allowOnlyMoveAndClose(QWidget *) {}
+void leaveOffTaskbar(QWidget *) {}
 void clearTitle(QWidget *) {}
 QMargins expectedFrame(QWidget *) { return {}; }
 bool answersFrameRequest(QWidget *) { return false; }

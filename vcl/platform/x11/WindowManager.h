@@ -18,6 +18,10 @@ void allowOnlyMinimiseAndClose(QWidget *window);
 // functions and decorations without resize, minimise and maximise, keeping its title and border.
 void allowOnlyMoveAndClose(QWidget *window);
 
+// Keeps `window`, a dialog that belongs to another window of the program, off the taskbar and the
+// pager: its owner's entry stands for it. Qt keeps the state when it maps the window.
+void leaveOffTaskbar(QWidget *window);
+
 // Qt gives a window with an empty title the program file's name as its title: this empties the
 // title that the window manager shows again.
 void clearTitle(QWidget *window);

@@ -56,10 +56,17 @@ void PendingPastes::textChanged(qsizetype position, qsizetype removed, qsizetype
                                 bool byPaste)
 {
     for (Paste &paste : m_pastes) {
-        // A selection's start moves on before text typed at it, so that the typing stays out
-        // of what the paste replaces; its end, and a caret, stay before it.
+        // What it would have replaced is gone (typed over, or replaced by an earlier paste): it
+        // goes where that was, before what took its place, or after it where that was a paste.
+        if (removed > 0 && position <= paste.start && position + removed >= paste.end) {
+            paste.start = paste.end = byPaste ? position + inserted : position;
+            continue;
+        }
+        // A selection's start moves on before text inserted at it, so that the insertion stays
+        // out of what the paste replaces; its end, and a caret, stay before text typed at them.
         const bool empty = paste.start == paste.end;
-        paste.start = carried(paste.start, position, removed, inserted, !byPaste && empty);
+        paste.start = carried(paste.start, position, removed, inserted,
+                              !byPaste && (empty || removed > 0));
         paste.end = std::max(paste.start,
                              carried(paste.end, position, removed, inserted, !byPaste));
     }

@@ -152,7 +152,9 @@ void PropertyReplyTest::transfers_data()
     QTest::newRow("increments, one inconsistent")
         << Replies{incr(4), reply("ab"), reply("cd", {32, kUtf8, 9})} << QString() << true;
     QTest::newRow("INCR in format 8") << Replies{incr(4, {8, kIncr})} << QString() << true;
-    QTest::newRow("INCR with no size") << Replies{reply({}, {32, kIncr})} << QString() << true;
+    QTest::newRow("INCR with no size, as some holders send it")
+        << Replies{reply({}, {32, kIncr}), reply("ab"), reply({})} << u"ab"_qs << false;
+    QTest::newRow("INCR with a size of 16 bits") << Replies{reply("ab", {16, kIncr})} << QString() << true;
 }
 
 void PropertyReplyTest::transfers()

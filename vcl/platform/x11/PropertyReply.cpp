@@ -48,9 +48,10 @@ Transfer::Step Transfer::first(QByteArrayView reply)
     if (!value)
         return drop();
     if (value->type == m_atoms.incr && m_atoms.incr != 0) {
-        // The size announced is a lower bound of what comes, in one 32-bit item.
-        if (value->format != 32 || value->bytes.size() < 4
-            || !m_bytes.expect(word(value->bytes, 0)))
+        // The size announced is a lower bound of what comes, in one 32-bit item; some holders
+        // announce none.
+        const bool announced = !value->bytes.isEmpty();
+        if (announced && (value->format != 32 || !m_bytes.expect(word(value->bytes, 0))))
             return drop();
         m_incremental = true;
         return Step::Waiting;

@@ -3,8 +3,9 @@
 //
 // The answer to a conversion comes as a property of our window: a GetProperty reply of 32 bytes
 // and the property's value after them, in items of 8, 16 or 32 bits. Text comes in one such
-// reply, or, where it is large, in increments: a first reply of type INCR that announces a size,
-// then one reply for each increment, and an empty one at the end.
+// reply, or, where it is large, in increments: a first reply of type INCR that announces a size
+// (or, from some holders, nothing), then one reply for each increment, and an empty one at the
+// end.
 #pragma once
 
 #include "PastedBytes.h"

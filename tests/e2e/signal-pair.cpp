@@ -1,6 +1,8 @@
 // signal-pair PID FIRST SECOND MICROSECONDS: sends process PID the signal FIRST (TERM, HUP or
 // INT), then SECOND that many microseconds later, timed on a busy clock rather than by a sleep,
-// which could oversleep the gap. Prints the gap it kept.
+// which could oversleep the gap. Prints the gap it kept. The program may have ended, and been
+// waited for, before the second.
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -39,7 +41,8 @@ int main(int argc, char **argv)
     while (Clock::now() - first < gap) {
     }
     const Clock::time_point second = Clock::now();
-    if (kill(pid, signalNamed(argv[3])) != 0)
+    // A program that has already ended (and been waited for) is no failure.
+    if (kill(pid, signalNamed(argv[3])) != 0 && errno != ESRCH)
         return 1;
     std::printf("%lld\n",
                 static_cast<long long>(

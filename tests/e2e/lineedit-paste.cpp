@@ -8,6 +8,7 @@
 #include <limits>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
@@ -20,5 +21,7 @@ int main(int argc, char **argv)
         edit.paste();
     const QByteArray text = edit.text().toUtf8();
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    return 0;
+    std::fflush(stdout);
+    // Without the teardown: in the sanitizer build, what Qt's libraries keep would be reported.
+    std::_Exit(0);
 }

@@ -197,9 +197,14 @@ private:
         }
         if (xcb_connection_has_error(m_connection)) {
             m_notifier->setEnabled(false);
+            // No answer comes any more: every paste asked for is told so.
             for (Request &request : m_requests) {
-                request.waiting.clear();
+                const std::vector<Done> waiting = std::exchange(request.waiting, {});
                 end(request, std::nullopt);
+                for (const Done &done : waiting) {
+                    if (done)
+                        done(std::nullopt);
+                }
             }
         }
     }

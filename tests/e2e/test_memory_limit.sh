@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Under a limit on its address space (ulimit -v) the program either opens a window that works, or
-# ends with exit code 1 and one line on stderr that says memory ran out, with nothing of Qt's or
-# fontconfig's before it: never a signal, an abort or a window that never comes. With room enough
-# it works.
+# ends before its window shows, with exit code 1 and one line on stderr that says memory ran out,
+# with nothing of Qt's or fontconfig's before it: never a signal, an abort, a window that never
+# comes or one that ends at the first key. With room enough it works.
 set -euo pipefail
 . "$(dirname "$0")/window-lib.sh"
 
@@ -38,18 +38,21 @@ ended_well() {
     outcome=ended
 }
 
-# shows_or_ends TEST SHOT BAND: waits until a screenshot passes TEST in BAND, or the program has
-# ended; succeeds if it did pass.
-shows_or_ends() {
+# shows TEST SHOT BAND: waits until a screenshot passes TEST in BAND; a window that showed must
+# work, so the program's ending meanwhile fails.
+shows() {
     local test=$1 name=$2 band=$3
-    eventually shot_or_ended "$test" "$name" "$band" || fail "$name: neither shown nor ended"
-    ! ended
+    eventually shot_or_ended "$test" "$name" "$band" || fail "$name: not shown"
+    if ended; then
+        wait_exit
+        fail "$name: the window showed, then the program ended with $status ($(cat "$E2E_WORK/stderr.log"))"
+    fi
 }
 shot_or_ended() { ended || { shot "$2" && "$1" "$2" "$3"; }; }
 
 # try MB: starts the program under that limit; sets outcome to "works" (the window took an answer
-# and gave a verdict, and closed with exit code 0) or "ended" (as ended_well checks), whether it
-# ends before its window shows or after.
+# and gave a verdict, and closed with exit code 0) or "ended" (before its window showed, as
+# ended_well checks).
 try() {
     local mb=$1
     bash -c "ulimit -v $((mb * 1024)) && exec \"\$0\"" "$REBUS" 2>"$E2E_WORK/stderr.log" &
@@ -63,11 +66,11 @@ try() {
     xdotool key Tab
     sleep 0.2
     xdotool type --delay 50 'abc'
-    shows_or_ends answer_text_in "typed-$mb" "$answer_band" || { ended_well "$mb"; return; }
+    shows answer_text_in "typed-$mb" "$answer_band"
     xdotool key Tab
     sleep 0.2
     xdotool key space
-    shows_or_ends shows_verdict "verdict-$mb" "$verdict_band" || { ended_well "$mb"; return; }
+    shows shows_verdict "verdict-$mb" "$verdict_band"
     xdotool mousemove 878 12 click 1
     wait_exit
     [ "$status" = 0 ] || fail "$mb MB: exit code $status after the close picture"
@@ -76,7 +79,7 @@ try() {
 
 # Around the least the program works with in small steps, then up to plenty; a few starts each,
 # since where the memory runs out differs a little from start to start.
-for mb in 90 95 100 105 106 107 108 110 111 112 115 120 125 150 200 250 300 350 400; do
+for mb in 90 95 100 105 108 110 112 114 115 116 117 118 120 125 150 200 250 300 350 400; do
     outcomes=
     for start in 1 2 3; do
         try "$mb"

@@ -193,7 +193,12 @@ void tst_Ending::dispositions()
         QCOMPARE(Application->Run(), 7);
     }
     m_app.reset();
-    QVERIFY(disposition(signal) == before);
+    // Ignored it stays ignored; caught, it stays caught and now does nothing, so that a signal
+    // close behind the one that ended the program cannot kill it while it ends.
+    QCOMPARE(disposition(signal) == SIG_IGN, ignoredAtStart);
+    QVERIFY(disposition(signal) != SIG_DFL);
+    std::raise(signal);
+    std::raise(signal);
 }
 
 int main(int argc, char **argv)

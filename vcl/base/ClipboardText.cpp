@@ -34,7 +34,7 @@ void read(Source source, Done done)
         return reader().read(source, std::move(done));
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (source == Source::Selection && !clipboard->supportsSelection())
-        return;
+        return done(std::nullopt);
     done(clipboard->text(modeOf(source)));
 }
 

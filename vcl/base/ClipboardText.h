@@ -9,14 +9,16 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace ClipboardText {
 
 enum class Source { Clipboard, Selection };
 
-// Runs with the text once it has come, empty where the holder has none; never when none comes
-// (no holder, or no answer within the reader's patience).
-using Done = std::function<void(const QString &text)>;
+// Runs once for every read, in the order of the reads from one source: with the text once it has
+// come (empty where the holder has none), or with none where none comes (no holder, no answer
+// within the reader's patience, an answer that is not text or is too large to paste).
+using Done = std::function<void(const std::optional<QString> &text)>;
 
 struct Reader {
     std::function<void(Source, Done)> read;

@@ -32,12 +32,6 @@ bool outOfMemory()
     return false;
 }
 
-// Allocates nothing: there may be nothing left.
-[[noreturn]] void end()
-{
-    StartupOutput::endWith(message, sizeof message - 1);
-}
-
 [[noreturn]] void terminate()
 {
     if (outOfMemory())
@@ -48,6 +42,12 @@ bool outOfMemory()
 }
 
 } // namespace
+
+// Allocates nothing: there may be nothing left.
+void end()
+{
+    StartupOutput::endWith(message, sizeof message - 1);
+}
 
 bool addressSpaceLimited()
 {

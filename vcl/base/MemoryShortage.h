@@ -36,6 +36,9 @@ void requireRoom(std::size_t bytes);
 // does.
 void requireActive(const QPainter &painter);
 
+// Ends the program as an allocation that fails and that nothing can recover from does.
+[[noreturn]] void end();
+
 // The line written to stderr when memory runs out.
 inline constexpr char message[] = "rebus: out of memory\n";
 

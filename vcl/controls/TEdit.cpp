@@ -25,6 +25,8 @@
 #include <QStyleOptionFrame>
 
 #include <cstdlib>
+#include <new>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -195,6 +197,8 @@ TEdit::~TEdit()
 
 void TEdit::setText(const QString &text)
 {
+    // Text set from outside takes the place of everything, also of what would have been pasted.
+    m_pastes.clear();
     m_editor.setText(text);
 }
 
@@ -245,18 +249,64 @@ void TEdit::copy() const
 
 void TEdit::paste()
 {
-    ClipboardText::read(ClipboardText::Source::Clipboard, [self = QPointer<TEdit>(this)](const QString &text) {
-        if (self && (!text.isEmpty() || self->m_editor.hasSelection()))
-            self->m_editor.insert(text);
-    });
+    askPaste(false);
 }
 
 void TEdit::pasteSelection()
 {
-    ClipboardText::read(ClipboardText::Source::Selection, [self = QPointer<TEdit>(this)](const QString &text) {
-        if (self && !text.isEmpty())
-            self->m_editor.insert(text);
-    });
+    askPaste(true);
+}
+
+void TEdit::askPaste(bool primary)
+{
+    const PendingPastes::Ticket ticket = m_pastes.ask(m_editor.selectionStart(),
+                                                      m_editor.selectionEnd());
+    ClipboardText::read(primary ? ClipboardText::Source::Selection : ClipboardText::Source::Clipboard,
+                        [self = QPointer<TEdit>(this), ticket, primary](const std::optional<QString> &text) {
+                            if (self)
+                                self->pasteAnswered(ticket, text, primary);
+                        });
+}
+
+void TEdit::pasteAnswered(PendingPastes::Ticket ticket, const std::optional<QString> &text,
+                          bool primary)
+{
+    // Empty text replaces a selection from the clipboard, as in a line edit; from the primary
+    // selection it does nothing.
+    if (text && text->isEmpty() && primary)
+        m_pastes.answer(ticket, std::nullopt);
+    else
+        m_pastes.answer(ticket, text);
+    while (const std::optional<PendingPastes::Ready> paste = m_pastes.takeReady())
+        putPaste(*paste);
+}
+
+void TEdit::putPaste(const PendingPastes::Ready &paste)
+{
+    if (paste.text.isEmpty() && paste.start == paste.end)
+        return;
+    // The caret and the anchor as they would be had the paste come when asked for: before the
+    // paste they stay, within or at either end of what it replaces they go to its end, after it
+    // they move with the text.
+    const auto carried = [&](qsizetype place) {
+        if (place < paste.start)
+            return place;
+        if (place <= paste.end)
+            return paste.start + paste.text.size();
+        return place - (paste.end - paste.start) + paste.text.size();
+    };
+    const qsizetype anchor = carried(m_editor.anchor());
+    const qsizetype cursor = carried(m_editor.cursor());
+    m_putting = true;
+    try {
+        m_editor.setSelection(paste.start, paste.end);
+        m_editor.insert(paste.text);
+    } catch (const std::bad_alloc &) {
+        // The text may be half changed: there is no going on from here.
+        MemoryShortage::end();
+    }
+    m_putting = false;
+    m_editor.setSelection(anchor, cursor);
 }
 
 int TEdit::autoHeight() const
@@ -747,6 +797,7 @@ void TEdit::offerPrimarySelection()
 
 void TEdit::textChanged(const LineEditor::Change &change)
 {
+    m_pastes.textChanged(change.position, change.removed.size(), change.inserted.size(), m_putting);
     m_view->textChanged(change.position, change.removed.size(), change.inserted.size());
     m_rightToLeft = m_editor.text().isRightToLeft();
     m_view->setRightToLeft(m_rightToLeft);

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "LineEditor.h"
+#include "PendingPastes.h"
 #include "TControl.h"
 
 class QMenu;
@@ -59,7 +60,9 @@ public:
     void cut();
     void copy() const;
     // Pastes the clipboard's text, or the primary selection's, once it comes: the box goes on
-    // meanwhile, and a paste that never comes changes nothing.
+    // meanwhile, and a paste that never comes changes nothing. Each paste goes where the caret
+    // or the selection was when it was asked for, carried along by the edits made while it
+    // waits, and in the order they were asked for.
     void paste();
     void pasteSelection();
 
@@ -97,6 +100,11 @@ protected:
 
 private:
     void textChanged(const LineEditor::Change &change);
+    // A paste of the clipboard's text (or the primary selection's), asked for now.
+    void askPaste(bool primary);
+    void pasteAnswered(PendingPastes::Ticket ticket, const std::optional<QString> &text,
+                       bool primary);
+    void putPaste(const PendingPastes::Ready &paste);
     void cursorChanged();
     // Offers the selection as the X11 primary selection, read only when someone asks.
     void offerPrimarySelection();
@@ -117,6 +125,9 @@ private:
     QMenu *createContextMenu();
 
     LineEditor m_editor;
+    PendingPastes m_pastes;
+    // Whether the change of the text being made is a paste's.
+    bool m_putting = false;
     std::unique_ptr<TextView> m_view;
     mutable bool m_viewDirty = true;
     QBasicTimer m_blink;

@@ -82,6 +82,11 @@ void requireComposeRoom()
     MemoryShortage::requireRoom(1 << 20);
 }
 
+// A window that shows must also take keys and see the quiz through: its first drawing, the
+// compose table at the first key press and a round of answers take up to this much more, so
+// that a start with less room ends before its window shows, not at the first key.
+constexpr std::size_t kRoomToPlay = 8 << 20;
+
 } // namespace
 
 int &TApplication::beforeCreation(int &argc, char **argv)
@@ -174,6 +179,8 @@ int TApplication::Run()
 {
     if (m_mainForm) {
         setWindowIcon(TIcon::load(iconResource));
+        if (MemoryShortage::addressSpaceLimited())
+            MemoryShortage::requireRoom(kRoomToPlay);
         m_mainForm->show();
     }
     // The window is on its way to the screen: the window manager frames it while the controls

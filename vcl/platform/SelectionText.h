@@ -5,13 +5,16 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace SelectionText {
 
 enum class Selection { Clipboard, Primary };
 
-// Runs with the text once it has come, empty where the holder has none; never when none comes.
-using Done = std::function<void(const QString &text)>;
+// Runs once for every read: with the text once it has come (empty where the holder has none), or
+// with none where none comes (no holder, no answer within the reader's patience, an answer that
+// is not text or passes the bound on a paste).
+using Done = std::function<void(const std::optional<QString> &text)>;
 
 // Whether the program itself holds the selection: Qt then has its text at hand.
 bool ownedHere(Selection selection);

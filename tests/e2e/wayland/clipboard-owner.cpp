@@ -4,6 +4,8 @@
 //   clipboard-owner TEXT     answers every request with TEXT, in UTF-8, whatever type is asked
 //   clipboard-owner --after SECONDS TEXT
 //                            the same, each answer SECONDS late, as a slow program's
+//   clipboard-owner --c-string TEXT
+//                            TEXT and a NUL after it, as some programs send a C string
 //   clipboard-owner --stuck  takes each request's pipe and never writes to it nor closes it, as
 //                            a program that hangs would
 //
@@ -116,11 +118,14 @@ int main(int argc, char **argv)
 {
     const bool stuck = argc == 2 && std::strcmp(argv[1], "--stuck") == 0;
     const bool late = argc == 4 && std::strcmp(argv[1], "--after") == 0;
-    if (argc != 2 && !late) {
-        std::fprintf(stderr, "usage: clipboard-owner [--after SECONDS] TEXT | --stuck\n");
+    const bool cString = argc == 3 && std::strcmp(argv[1], "--c-string") == 0;
+    if (argc != 2 && !late && !cString) {
+        std::fprintf(stderr, "usage: clipboard-owner [--after SECONDS | --c-string] TEXT | --stuck\n");
         return 2;
     }
-    const std::string text = stuck ? "" : argv[argc - 1];
+    std::string text = stuck ? "" : argv[argc - 1];
+    if (cString)
+        text.push_back('\0');
     const unsigned delay = late ? unsigned(std::atoi(argv[2])) : 0;
     // The late answers' children are not waited for, and a reader that has gone ends no answer.
     std::signal(SIGCHLD, SIG_IGN);

@@ -2,7 +2,8 @@
 # test_paste.sh CLIPBOARD_OWNER: under Wayland, another program's clipboard and primary selection
 # paste into page 1's answer box: Ctrl+V and a middle click each put «таблица» there, which the
 # answer button then judges right, and the holder is asked for its UTF-8 text among the types it
-# offers; then the program's own copy pastes as well.
+# offers (for the middle click it sends a NUL after the word, as a C string, which is no part of
+# the text); then the program's own copy pastes as well.
 set -euo pipefail
 . "$(dirname "$0")/wayland-lib.sh"
 start_owner "$1" таблица
@@ -55,6 +56,9 @@ input click left
 input key BackSpace
 park_pointer
 eventually empty emptied || fail "the box is not empty"
+kill "$owner_pid"
+wait "$owner_pid" 2>/dev/null || true
+start_owner "$1" --c-string таблица
 box
 input click middle
 pasted_right "the middle click" primary

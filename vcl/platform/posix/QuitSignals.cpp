@@ -18,7 +18,9 @@ extern "C" void onQuitSignal(int)
     const int savedErrno = errno;
     const char byte = 1;
     // A full pipe already holds a request to quit: a failed write loses nothing.
-    [[maybe_unused]] const ssize_t written = ::write(handlerPipe.load(), &byte, 1);
+    // With no QuitSignals left (the program is ending) there is no pipe, and nothing to do.
+    if (const int pipe = handlerPipe.load(); pipe >= 0)
+        [[maybe_unused]] const ssize_t written = ::write(pipe, &byte, 1);
     errno = savedErrno;
 }
 
@@ -41,21 +43,19 @@ QuitSignals::QuitSignals(std::function<void()> quit, QObject *parent)
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < std::size(signalNumbers); ++i) {
-        Previous &previous = m_previous[i];
-        if (::sigaction(signalNumbers[i], nullptr, &previous.action) != 0
-            || previous.action.sa_handler == SIG_IGN)
+    for (int signal : signalNumbers) {
+        struct sigaction previous {};
+        if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN)
             continue;
-        previous.replaced = ::sigaction(signalNumbers[i], &action, nullptr) == 0;
+        ::sigaction(signal, &action, nullptr);
     }
 }
 
 QuitSignals::~QuitSignals()
 {
-    for (std::size_t i = 0; i < std::size(signalNumbers); ++i) {
-        if (m_previous[i].replaced)
-            ::sigaction(signalNumbers[i], &m_previous[i].action, nullptr);
-    }
+    // The handler stays: with no pipe its write fails and nothing happens. Putting the default
+    // action back would let a second signal, close behind the one that ends the program, kill
+    // it while it ends.
     if (m_writeEnd < 0)
         return;
     handlerPipe.store(-1);

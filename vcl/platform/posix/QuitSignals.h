@@ -4,7 +4,8 @@
 //
 // The handler itself only writes a byte to a pipe; a socket notifier on the other end runs `quit`
 // once the loop gets to it. A signal that the program was started with ignored (nohup, a
-// background job of a script) stays ignored. The previous handlers come back when it goes.
+// background job of a script) stays ignored. Once it goes the signals are still caught, and do
+// nothing: the program is ending, and a second signal close behind the first must not kill it.
 #pragma once
 
 #include <QObject>
@@ -32,9 +33,4 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     int m_readEnd = -1;
     int m_writeEnd = -1;
-    struct Previous {
-        bool replaced = false;
-        struct sigaction action {};
-    };
-    Previous m_previous[std::size(signalNumbers)];
 };

@@ -45,9 +45,4 @@ std::optional<Choice> choose(const QList<QByteArray> &offered)
     return best;
 }
 
-QString decode(Encoding encoding, const QByteArray &data)
-{
-    return encoding == Encoding::Latin1 ? QString::fromLatin1(data) : QString::fromUtf8(data);
-}
-
 } // namespace TextTypes

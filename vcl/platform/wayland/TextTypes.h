@@ -1,5 +1,5 @@
 // Which of the types that a Wayland clipboard or primary selection offers the program reads as
-// text, and how it decodes what comes.
+// text, and in which encoding.
 #pragma once
 
 #include <QByteArray>
@@ -22,7 +22,5 @@ struct Choice {
 // as UTF-8, as Qt reads it), then X11's Latin-1 STRING. None where nothing offered is text in
 // one of those encodings.
 std::optional<Choice> choose(const QList<QByteArray> &offered);
-
-QString decode(Encoding encoding, const QByteArray &data);
 
 } // namespace TextTypes

@@ -1,6 +1,7 @@
 #include "WaylandSelection.h"
 
 #include "OnWayland.h"
+#include "PastedBytes.h"
 #include "TextTypes.h"
 #include "WaylandGlobals.h"
 
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,13 +47,16 @@ struct Offer {
     QList<QByteArray> types;
 };
 
-// One paste on its way: the read end of the pipe the holder writes into.
+// The pastes asked of one selection, and the read end of the pipe that the holder writes the
+// answer into. One read is on its way at a time; the pastes asked while it is get the answer of
+// the next, so that each has an answer given after it was asked, in the order they were asked.
 struct Request {
-    Done done;
+    std::vector<Done> answering;
+    std::vector<Done> waiting;
     TextTypes::Encoding encoding = TextTypes::Encoding::Utf8;
     int fd = -1;
     QSocketNotifier *notifier = nullptr;
-    QByteArray data;
+    PastedBytes data;
     QTimer patience;
 };
 
@@ -181,27 +186,10 @@ public:
 
     void read(Selection selection, Done done)
     {
-        Side &side = m_sides[index(selection)];
-        Request &request = side.request;
-        // A paste still on its way gives way to this one.
-        cancel(request);
-        const Offer *offer = side.offer(side.current);
-        const auto choice = offer ? TextTypes::choose(offer->types) : std::nullopt;
-        int ends[2];
-        if (!choice || pipe2(ends, O_CLOEXEC) != 0)
-            return;
-        side.receive(offer->proxy, choice->type.constData(), ends[1]);
-        // The request holds a copy of the write end: the holder's closing it is the end.
-        close(ends[1]);
-        wl_display_flush(m_display);
-        fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK);
-        request.done = std::move(done);
-        request.encoding = choice->encoding;
-        request.fd = ends[0];
-        request.notifier = new QSocketNotifier(request.fd, QSocketNotifier::Read, this);
-        QObject::connect(request.notifier, &QSocketNotifier::activated, this,
-                         [this, &request] { drain(request); });
-        request.patience.start(kPatienceMs);
+        Request &request = m_sides[index(selection)].request;
+        request.waiting.push_back(std::move(done));
+        if (request.answering.empty())
+            receive(m_sides[index(selection)]);
     }
 
     bool hasText(Selection selection)
@@ -213,6 +201,29 @@ public:
 
 private:
     static int index(Selection selection) { return selection == Selection::Clipboard ? 0 : 1; }
+
+    // Asks the holder for the text that answers the pastes waiting.
+    void receive(Side &side)
+    {
+        Request &request = side.request;
+        request.answering = std::exchange(request.waiting, {});
+        const Offer *offer = side.offer(side.current);
+        const auto choice = offer ? TextTypes::choose(offer->types) : std::nullopt;
+        int ends[2];
+        if (!choice || pipe2(ends, O_CLOEXEC) != 0)
+            return end(request, std::nullopt);
+        side.receive(offer->proxy, choice->type.constData(), ends[1]);
+        // The request holds a copy of the write end: the holder's closing it is the end.
+        close(ends[1]);
+        wl_display_flush(m_display);
+        fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+        request.encoding = choice->encoding;
+        request.fd = ends[0];
+        request.notifier = new QSocketNotifier(request.fd, QSocketNotifier::Read, this);
+        QObject::connect(request.notifier, &QSocketNotifier::activated, this,
+                         [this, &request] { drain(request); });
+        request.patience.start(kPatienceMs);
+    }
 
     bool open()
     {
@@ -265,7 +276,7 @@ private:
         for (Side &side : m_sides) {
             side.request.patience.setSingleShot(true);
             QObject::connect(&side.request.patience, &QTimer::timeout, this,
-                             [this, &side] { cancel(side.request); });
+                             [this, &side] { end(side.request, std::nullopt); });
         }
         wl_display_flush(m_display);
         return true;
@@ -279,14 +290,15 @@ private:
         for (;;) {
             const ssize_t count = ::read(request.fd, buffer, sizeof buffer);
             if (count > 0) {
-                request.data.append(buffer, count);
+                if (!request.data.append(QByteArrayView(buffer, count)))
+                    return end(request, std::nullopt);
                 came = true;
             } else if (count == 0) {
                 return finish(request);
             } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 break;
             } else if (errno != EINTR) {
-                return cancel(request);
+                return end(request, std::nullopt);
             }
         }
         // Five more seconds from what came last.
@@ -296,16 +308,28 @@ private:
 
     void finish(Request &request)
     {
-        const QString text = TextTypes::decode(request.encoding, request.data);
-        Done done = std::exchange(request.done, nullptr);
-        cancel(request);
-        if (done)
-            done(text);
+        end(request, request.data.text(request.encoding == TextTypes::Encoding::Latin1
+                                           ? PastedBytes::Encoding::Latin1
+                                           : PastedBytes::Encoding::Utf8));
     }
 
+    // Answers the pastes of the read, then starts the next for those asked meanwhile.
+    void end(Request &request, const std::optional<QString> &text)
+    {
+        cancel(request);
+        const std::vector<Done> answering = std::exchange(request.answering, {});
+        Side &side = &request == &m_sides[0].request ? m_sides[0] : m_sides[1];
+        if (!request.waiting.empty())
+            receive(side);
+        for (const Done &done : answering) {
+            if (done)
+                done(text);
+        }
+    }
+
+    // Stops reading, with no word to the pastes.
     static void cancel(Request &request)
     {
-        request.done = nullptr;
         request.data.clear();
         request.patience.stop();
         if (request.notifier) {

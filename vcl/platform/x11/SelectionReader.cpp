@@ -1,5 +1,7 @@
 #include "SelectionReader.h"
 
+#include "PropertyReply.h"
+
 #include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
@@ -9,7 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -30,12 +34,14 @@ ReplyPtr<Reply> owned(Reply *reply)
     return ReplyPtr<Reply>(reply, &std::free);
 }
 
-// One paste on its way: asked as UTF-8 first, then as Latin-1 text.
+// The pastes asked of one selection. One conversion is on its way at a time; the pastes asked
+// while it is get the answer of the next, so that each has an answer given after it was asked,
+// in the order they were asked, however many presses come in a burst.
 struct Request {
-    Done done;
+    std::vector<Done> answering;
+    std::vector<Done> waiting;
     xcb_atom_t target = XCB_ATOM_NONE;
-    bool incremental = false;
-    QByteArray data;
+    std::optional<PropertyReply::Transfer> transfer;
     QTimer patience;
 };
 
@@ -68,11 +74,9 @@ public:
     void read(Source source, Done done)
     {
         Request &request = m_requests[index(source)];
-        request.done = std::move(done);
-        request.incremental = false;
-        request.data.clear();
-        ask(source, m_utf8);
-        request.patience.start(kPatienceMs);
+        request.waiting.push_back(std::move(done));
+        if (request.answering.empty())
+            convert(source);
     }
 
     bool hasOwner(Source source)
@@ -84,6 +88,7 @@ public:
 
 private:
     static int index(Source source) { return source == Source::Clipboard ? 0 : 1; }
+    static Source sourceAt(int i) { return i == 0 ? Source::Clipboard : Source::Primary; }
     xcb_atom_t selection(Source source) const
     {
         return source == Source::Clipboard ? m_clipboard : xcb_atom_t(XCB_ATOM_PRIMARY);
@@ -122,7 +127,7 @@ private:
         for (Request &request : m_requests) {
             request.patience.setSingleShot(true);
             QObject::connect(&request.patience, &QTimer::timeout, this,
-                             [this, &request] { giveUp(request); });
+                             [this, &request] { end(request, std::nullopt); });
         }
         m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection),
                                          QSocketNotifier::Read, this);
@@ -131,30 +136,48 @@ private:
         return true;
     }
 
+    // Starts the conversion that answers the pastes waiting.
+    void convert(Source source)
+    {
+        Request &request = m_requests[index(source)];
+        request.answering = std::exchange(request.waiting, {});
+        ask(source, m_utf8);
+        request.patience.start(kPatienceMs);
+    }
+
     void ask(Source source, xcb_atom_t target)
     {
-        m_requests[index(source)].target = target;
+        Request &request = m_requests[index(source)];
+        request.target = target;
+        request.transfer.emplace(PropertyReply::Atoms{m_utf8, XCB_ATOM_STRING, m_incr});
         xcb_convert_selection(m_connection, m_window, selection(source), target,
                               m_properties[index(source)], XCB_CURRENT_TIME);
         xcb_flush(m_connection);
     }
 
-    void giveUp(Request &request)
+    // Answers the pastes of the conversion, then starts the next for those asked meanwhile.
+    void end(Request &request, const std::optional<QString> &text)
     {
-        request.done = nullptr;
-        request.data.clear();
-        request.incremental = false;
         request.patience.stop();
+        request.transfer.reset();
+        const std::vector<Done> answering = std::exchange(request.answering, {});
+        if (!request.waiting.empty())
+            convert(sourceAt(int(&request - m_requests)));
+        for (const Done &done : answering) {
+            if (done)
+                done(text);
+        }
     }
 
-    void finish(Request &request)
+    void step(Request &request, PropertyReply::Transfer::Step step)
     {
-        const QString text = request.target == m_utf8 ? QString::fromUtf8(request.data)
-                                                       : QString::fromLatin1(request.data);
-        Done done = std::exchange(request.done, nullptr);
-        giveUp(request);
-        if (done)
-            done(text);
+        using Step = PropertyReply::Transfer::Step;
+        if (step == Step::Dropped)
+            return end(request, std::nullopt);
+        if (step == Step::Done)
+            return end(request, request.transfer->text());
+        // Five more seconds from what came last.
+        request.patience.start(kPatienceMs);
     }
 
     void readEvents()
@@ -174,8 +197,15 @@ private:
         }
         if (xcb_connection_has_error(m_connection)) {
             m_notifier->setEnabled(false);
-            for (Request &request : m_requests)
-                giveUp(request);
+            // No answer comes any more: every paste asked for is told so.
+            for (Request &request : m_requests) {
+                const std::vector<Done> waiting = std::exchange(request.waiting, {});
+                end(request, std::nullopt);
+                for (const Done &done : waiting) {
+                    if (done)
+                        done(std::nullopt);
+                }
+            }
         }
     }
 
@@ -185,7 +215,7 @@ private:
         for (int i = 0; i < 2; ++i) {
             const xcb_atom_t ours = property ? m_properties[i]
                                              : selection(i == 0 ? Source::Clipboard : Source::Primary);
-            if (atom == ours && m_requests[i].done)
+            if (atom == ours && m_requests[i].transfer)
                 return i;
         }
         return -1;
@@ -200,38 +230,29 @@ private:
         if (event.property == XCB_ATOM_NONE) {
             // Refused: plain Latin-1 text, else nothing.
             if (request.target == m_utf8)
-                ask(i == 0 ? Source::Clipboard : Source::Primary, XCB_ATOM_STRING);
-            else
-                giveUp(request);
-            return;
+                return ask(sourceAt(i), XCB_ATOM_STRING);
+            return end(request, std::nullopt);
         }
         // Deleting the property tells an owner that sends in increments to send the first.
         const auto reply = takeProperty(m_properties[i]);
         if (!reply)
-            return giveUp(request);
-        if (reply->type == m_incr) {
-            request.incremental = true;
-            return;
-        }
-        append(request, *reply);
-        finish(request);
+            return end(request, std::nullopt);
+        step(request, request.transfer->first(bytesOf(*reply)));
     }
 
     void propertyChanged(const xcb_property_notify_event_t &event)
     {
         const int i = requestFor(event.atom, true);
-        if (i < 0 || event.window != m_window || event.state != XCB_PROPERTY_NEW_VALUE
-            || !m_requests[i].incremental)
+        if (i < 0 || event.window != m_window || event.state != XCB_PROPERTY_NEW_VALUE)
             return;
         Request &request = m_requests[i];
+        // Before the answer to the conversion, the property is not yet ours to read.
+        if (!request.transfer->incremental())
+            return;
         const auto reply = takeProperty(m_properties[i]);
         if (!reply)
-            return giveUp(request);
-        // An empty increment ends the transfer.
-        if (xcb_get_property_value_length(reply.get()) == 0)
-            return finish(request);
-        append(request, *reply);
-        request.patience.start(kPatienceMs);
+            return end(request, std::nullopt);
+        step(request, request.transfer->next(bytesOf(*reply)));
     }
 
     ReplyPtr<xcb_get_property_reply_t> takeProperty(xcb_atom_t property)
@@ -243,10 +264,11 @@ private:
             nullptr));
     }
 
-    static void append(Request &request, xcb_get_property_reply_t &reply)
+    // The whole reply as xcb holds it: its 32 bytes and 4 × length bytes after them.
+    static QByteArrayView bytesOf(const xcb_get_property_reply_t &reply)
     {
-        request.data.append(static_cast<const char *>(xcb_get_property_value(&reply)),
-                            xcb_get_property_value_length(&reply) * (reply.format / 8));
+        return QByteArrayView(reinterpret_cast<const char *>(&reply),
+                              qsizetype(sizeof reply + 4 * std::uint64_t(reply.length)));
     }
 
     xcb_connection_t *m_connection = nullptr;

@@ -93,11 +93,23 @@ int wmain(int argc, wchar_t **argv)
     const HWND app = search.application;
     rect("application", app);
     std::printf("application-visible %d\n", IsWindowVisible(app) ? 1 : 0);
+    std::printf("application-iconic %d\n", IsIconic(app) ? 1 : 0);
+    const HWND foreground = GetForegroundWindow();
+    // The active window: one of the program's, or another's by its caption.
+    std::string active = foreground ? utf8(text(foreground)) : "none";
+    if (foreground && foreground == app)
+        active = "application";
+    else if (foreground && foreground == search.main)
+        active = "main";
+    std::printf("foreground %s\n", active.c_str());
+    if (!search.main)
+        std::printf("main none\n");
     if (search.main) {
         const HWND main = search.main;
         const LONG style = GetWindowLongW(main, GWL_STYLE);
         const LONG exStyle = GetWindowLongW(main, GWL_EXSTYLE);
         rect("main", main);
+        std::printf("main-zoomed %d\n", IsZoomed(main) ? 1 : 0);
         std::printf("main-caption %s\n", utf8(text(main)).c_str());
         std::printf("main-popup %d\n", (style & WS_POPUP) ? 1 : 0);
         std::printf("main-frame %d\n", (style & (WS_CAPTION | WS_THICKFRAME | WS_BORDER | WS_SYSMENU)) ? 1 : 0);

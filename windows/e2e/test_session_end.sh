@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The end of the session under Wine: the program agrees to the query at once and, at the end
 # itself, closes its window and ends with exit code 0 before the system would take it down, with
-# the window alone and with the result box open. The messages come from end-session.exe as the
+# the window alone and with the result box open. The messages come from the probe as the
 # system sends them (Wine's own wineboot --end-session ends a program after them whatever it
 # does); then wineboot --end-session too, as at a real log-off of the prefix.
 set -euo pipefail
@@ -10,7 +10,7 @@ set -euo pipefail
 
 # end_by_messages WHAT: ends the session for the program; it must end by itself with 0.
 end_by_messages() {
-    wine_run "$END_SESSION" rebus | tr -d '\r' >"$E2E_WORK/end.txt" || true
+    wine_run "$PROBE" rebus end-session | tr -d '\r' >"$E2E_WORK/end.txt" || true
     grep -qx 'agreed 1' "$E2E_WORK/end.txt" || fail "$1: the query was not agreed to: $(cat "$E2E_WORK/end.txt")"
     grep -qx 'ended-in-time 1' "$E2E_WORK/end.txt" || fail "$1: still running after the end of the session"
     wait_exit

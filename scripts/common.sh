@@ -19,7 +19,7 @@ PROGRAM_PACKAGES=(
 # packages above), and what runs it and its tests: Wine, 64-bit only, and the resource lister.
 WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-    wine wine64 icoutils
+    wine wine64 icoutils wixl
 )
 WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-"$ROOT/build-windows"}
 # What the tests and the benchmarks need beyond that: the libraries they are built with; an X

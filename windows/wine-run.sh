@@ -6,8 +6,9 @@
 set -euo pipefail
 prefix=$1; shift
 export WINEPREFIX=$prefix WINEDEBUG=-all
-# Nothing here needs .NET or an HTML engine, which Wine would otherwise offer to download.
-export WINEDLLOVERRIDES="mscoree,mshtml=d"
+# Nothing here needs .NET or an HTML engine, which Wine would otherwise offer to download, nor
+# the host's menu entries that Wine would make for a shortcut.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 mkdir -p "$(dirname "$prefix")"
 (
     flock 9

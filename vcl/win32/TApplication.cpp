@@ -3,6 +3,7 @@
 #include "TForm.h"
 #include "TPageControl.h"
 #include "FocusCycle.h"
+#include "ShowAtStart.h"
 #include "Title.h"
 
 #include <commctrl.h>
@@ -70,6 +71,20 @@ LRESULT TApplication::AppWindow::onMessage(UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE:
         if (main)
             main->Close();
+        return 0;
+    case WM_SIZE:
+        // Restored from the taskbar after a minimised start: the main window shows at last.
+        if (wParam == SIZE_RESTORED && main && m_application.m_shownOnRestore) {
+            m_application.m_shownOnRestore = false;
+            win32::showRestored(main->handle());
+        }
+        break;
+    case WM_QUERYENDSESSION:
+        // Nothing to save: the session may end whenever it likes.
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam)
+            m_application.endSession();
         return 0;
     case WM_SETFOCUS:
         // The taskbar button activates this window: the main window (or its open box) takes
@@ -140,9 +155,14 @@ int TApplication::Run()
 {
     if (!m_mainForm)
         return 0;
-    ShowWindow(m_window.handle(), SW_SHOWNOACTIVATE);
-    ShowWindow(m_mainForm->handle(), SW_SHOWNORMAL);
-    SetForegroundWindow(m_mainForm->handle());
+    m_shownOnRestore = win32::showAsStarted(m_window.handle(), m_mainForm->handle(), win32::startState());
+    dispatchUntilQuit();
+    destroyMainForm();
+    return 0;
+}
+
+void TApplication::dispatchUntilQuit()
+{
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (translate(message))
@@ -150,9 +170,14 @@ int TApplication::Run()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+}
+
+void TApplication::destroyMainForm()
+{
+    if (!m_mainForm)
+        return;
     ShowWindow(m_mainForm->handle(), SW_HIDE);
     delete m_mainForm;
     m_mainForm = nullptr;
     win32::setMainWindow(nullptr);
-    return 0;
 }

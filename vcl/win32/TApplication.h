@@ -1,7 +1,7 @@
 // The application object: the hidden, zero-sized application window at the screen's centre,
 // which owns the main window, carries the program's only taskbar button with the title and the
-// icon "MAINICON", and closes the main window when the taskbar button's menu asks; the main form
-// and the event loop.
+// icon "MAINICON", and closes the main window when the taskbar button's menu asks or the session
+// ends; the main form and the event loop.
 #pragma once
 
 #include "Window.h"
@@ -50,10 +50,16 @@ private:
 
     void setMainForm(TForm *form);
     bool translate(MSG &message);
+    void dispatchUntilQuit();
+    void destroyMainForm();
+    // The session ends: the main window is closed as its close picture closes it, and the
+    // process ends with exit code 0 before the system takes it down.
+    [[noreturn]] void endSession();
 
     std::u16string m_title;
     AppWindow m_window{*this};
     TForm *m_mainForm = nullptr;
+    bool m_shownOnRestore = false; // started minimised, the main window not shown yet
 };
 
 extern TApplication *Application;

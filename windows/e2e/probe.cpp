@@ -2,11 +2,16 @@
 // program, as anything on the same desktop could: probe.exe TITLE prints, one "name value" a
 // line, the application window (captioned TITLE), the main window it owns, the focus and the
 // active page, and the open message box, if any, with its caption and text.
+// probe.exe TITLE end-session ends the session for that program as the system does at log-off:
+// WM_QUERYENDSESSION to each of its top-level windows, then, all having agreed, WM_ENDSESSION; it
+// prints "agreed 1" (or 0, and sends no end), then "ended-in-time 1" if the program ended within
+// five seconds, as the system waits for it. It never ends the program itself.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +83,37 @@ BOOL CALLBACK printStatic(HWND child, LPARAM)
     return TRUE;
 }
 
+BOOL CALLBACK collectTopLevel(HWND window, LPARAM data)
+{
+    auto &windows = *reinterpret_cast<std::pair<DWORD, std::vector<HWND>> *>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == windows.first)
+        windows.second.push_back(window);
+    return TRUE;
+}
+
+int endSession(const Search &search)
+{
+    std::pair<DWORD, std::vector<HWND>> windows{search.process, {}};
+    EnumWindows(collectTopLevel, reinterpret_cast<LPARAM>(&windows));
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, search.process);
+    bool agreed = true;
+    for (HWND window : windows.second) {
+        DWORD_PTR answer = 0;
+        if (!SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                                 5000, &answer) || !answer)
+            agreed = false;
+    }
+    std::printf("agreed %d\n", agreed ? 1 : 0);
+    if (!agreed)
+        return 0;
+    for (HWND window : windows.second)
+        SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, nullptr);
+    std::printf("ended-in-time %d\n", process && WaitForSingleObject(process, 5000) == WAIT_OBJECT_0 ? 1 : 0);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t **argv)
@@ -89,15 +125,29 @@ int wmain(int argc, wchar_t **argv)
         std::printf("application none\n");
         return 1;
     }
+    if (argc > 2 && std::wstring(argv[2]) == L"end-session")
+        return endSession(search);
     EnumWindows(findOwned, reinterpret_cast<LPARAM>(&search));
     const HWND app = search.application;
     rect("application", app);
     std::printf("application-visible %d\n", IsWindowVisible(app) ? 1 : 0);
+    std::printf("application-iconic %d\n", IsIconic(app) ? 1 : 0);
+    const HWND foreground = GetForegroundWindow();
+    // The active window: one of the program's, or another's by its caption.
+    std::string active = foreground ? utf8(text(foreground)) : "none";
+    if (foreground && foreground == app)
+        active = "application";
+    else if (foreground && foreground == search.main)
+        active = "main";
+    std::printf("foreground %s\n", active.c_str());
+    if (!search.main)
+        std::printf("main none\n");
     if (search.main) {
         const HWND main = search.main;
         const LONG style = GetWindowLongW(main, GWL_STYLE);
         const LONG exStyle = GetWindowLongW(main, GWL_EXSTYLE);
         rect("main", main);
+        std::printf("main-zoomed %d\n", IsZoomed(main) ? 1 : 0);
         std::printf("main-caption %s\n", utf8(text(main)).c_str());
         std::printf("main-popup %d\n", (style & WS_POPUP) ? 1 : 0);
         std::printf("main-frame %d\n", (style & (WS_CAPTION | WS_THICKFRAME | WS_BORDER | WS_SYSMENU)) ? 1 : 0);

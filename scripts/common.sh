@@ -62,8 +62,14 @@ ensure_packages() {
         apt-get update -qq
         apt-get install -y -qq "${options[@]}" "${missing[@]}"
     else
-        echo "Missing packages. Run this once, then try again:" >&2
-        echo "  sudo apt-get install -y ${options[*]} ${missing[*]}" >&2
+        # A bare Debian has no sudo: there the line is for a root shell.
+        if command -v sudo >/dev/null; then
+            echo "Missing packages. Run this once, then try again:" >&2
+            echo "  sudo apt-get install -y ${options[*]} ${missing[*]}" >&2
+        else
+            echo "Missing packages. Run this once as root (su -), then try again:" >&2
+            echo "  apt-get install -y ${options[*]} ${missing[*]}" >&2
+        fi
         exit 1
     fi
 }

@@ -7,7 +7,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
-ensure_packages --no-install-recommends "${KDE_TEST_PACKAGES[@]}"
+ensure_packages --no-install-recommends "${KDE_TEST_PACKAGES[@]}" "${BARE_TEST_PACKAGES[@]}"
 
 results=()
 # run_pass TREE BUILD-COMMAND...: builds, then runs the tree's tests; their results go to

@@ -12,7 +12,8 @@ found=0
 for file; do
     [ -f "$file" ] || { echo "$file: missing" >&2; found=1; continue; }
     for answer in $answers; do
-        if grep -n -i -F -- "$answer" "$file" | sed "s|^|$file:|"; then
+        if lines=$(grep -n -i -F -- "$answer" "$file"); then
+            printf '%s\n' "$lines" | sed "s|^|$file:|"
             found=1
         fi
     done

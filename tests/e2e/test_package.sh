@@ -44,7 +44,7 @@ echo "reproducible: $(sha256sum "$deb" | cut -d' ' -f1)"
 # A sanitizer build is a build for the tests, not one that is shipped: it is neither hardened as
 # Debian's packages are nor installed anywhere.
 sanitized=
-ldd "$REBUS" | grep -q libasan && sanitized=yes
+if ldd "$REBUS" | grep libasan >/dev/null; then sanitized=yes; fi
 
 # Lintian, Debian's own package checker, has nothing to say about it, at any level.
 lintian --display-info --pedantic --fail-on none "$deb" >"$E2E_WORK/lintian.txt" 2>"$E2E_WORK/lintian.log" ||

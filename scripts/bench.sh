@@ -54,7 +54,7 @@ private_fonts() {
         rm -rf "$dir"
         mkdir -p "$dir/debs" "$dir/root" "$dir/cache"
         (cd "$dir/debs" && apt-get download -q "${FONT_PACKAGES[@]}" >&2) || {
-            echo "apt-get download failed; 'sudo apt-get update' may help" >&2
+            echo "apt-get download failed; 'apt-get update', as root, may help" >&2
             exit 1
         }
         for deb in "$dir"/debs/*.deb; do

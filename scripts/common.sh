@@ -28,7 +28,8 @@ WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-"$ROOT/build-windows"}
 # what our input client is built from; the window managers of the common desktops (GNOME's
 # mutter, KDE's KWin with its usual frame, Xfce's xfwm4) and a tool that asks them for full
 # screen; what drives and watches headless mutter on Wayland (PipeWire, GStreamer's reader of
-# it, Python's D-Bus binding), and KDE's Wayland compositor.
+# it, Python's D-Bus binding), and KDE's Wayland compositor; and what makes the bare Debian that
+# the package test installs the package in.
 TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev libxcb-damage0-dev libxcb-res0-dev libx11-dev libxtst-dev
     xvfb xauth openbox tint2 xdotool x11-utils imagemagick
@@ -38,10 +39,14 @@ TEST_PACKAGES=(
     mutter xfwm4 wmctrl
     pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
     python3-gi gir1.2-glib-2.0 libglib2.0-bin
+    debootstrap
 )
 # KDE's window managers, without what they recommend: that is the whole Plasma desktop, whose
 # two thousand font faces would change which face stands in for the system font.
 KDE_TEST_PACKAGES=(kwin-x11 kwin-style-breeze kwin-wayland)
+# The package test's hardening-check, without the 80 packages devscripts recommends for its other
+# tools.
+BARE_TEST_PACKAGES=(devscripts)
 
 # ensure_packages [--no-install-recommends] NAME... : installs the missing ones as root, or says
 # what to run and stops.
@@ -62,8 +67,14 @@ ensure_packages() {
         apt-get update -qq
         apt-get install -y -qq "${options[@]}" "${missing[@]}"
     else
-        echo "Missing packages. Run this once, then try again:" >&2
-        echo "  sudo apt-get install -y ${options[*]} ${missing[*]}" >&2
+        # A bare Debian has no sudo: there the line is for a root shell.
+        if command -v sudo >/dev/null; then
+            echo "Missing packages. Run this once, then try again:" >&2
+            echo "  sudo apt-get install -y ${options[*]} ${missing[*]}" >&2
+        else
+            echo "Missing packages. Run this once as root (su -), then try again:" >&2
+            echo "  apt-get install -y ${options[*]} ${missing[*]}" >&2
+        fi
         exit 1
     fi
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package built from this build tree: lintian finds nothing in it; unpacked into a
-# scratch root it holds the program, its launcher entry, its icons, its AppStream data, its
-# manual pages and its licence, it depends on what the program needs at run time, and the program
-# it holds opens a window whose class is the launcher entry's.
+# The Debian package built from this build tree: lintian finds nothing in it; built twice it is
+# the same byte for byte; unpacked into a scratch root it holds the program, hardened as Debian
+# builds its packages, its launcher entry, its icons, its AppStream data, its manual pages and its
+# licence; it depends on what the program needs at run time; the program it holds opens a window
+# whose class is the launcher entry's; and installed with apt into a bare Debian, it starts there.
 set -euo pipefail
 . "$(dirname "$0")/window-lib.sh"
 
@@ -10,12 +11,40 @@ build=$(dirname "$REBUS")
 out=$E2E_WORK/package
 root=$E2E_WORK/root
 
+# Without dpkg-shlibdeps, or without file, no package is made, and one line says what to install.
+mkdir -p "$E2E_WORK/tools"
+ln -s "$(command -v git)" "$(command -v date)" "$E2E_WORK/tools/"
+for missing in "dpkg-shlibdeps and file" dpkg-shlibdeps file; do
+    rm -f "$E2E_WORK/tools/file" "$E2E_WORK/tools/dpkg-shlibdeps"
+    for tool in file dpkg-shlibdeps; do
+        [[ $missing == *"$tool"* ]] || ln -s "$(command -v "$tool")" "$E2E_WORK/tools/"
+    done
+    PATH=$E2E_WORK/tools "$(command -v cpack)" --config "$build/CPackConfig.cmake" -G DEB \
+        -B "$E2E_WORK/no-tools" >"$E2E_WORK/no-tools.log" 2>&1 &&
+        fail "a package was made without $missing"
+    [ "$(grep -c "rebus: the Debian package needs $missing: run 'apt-get install dpkg-dev file' as root" \
+          "$E2E_WORK/no-tools.log")" = 1 ] || fail "without $missing, cpack says: $(cat "$E2E_WORK/no-tools.log")"
+    ! ls "$E2E_WORK"/no-tools/*.deb >/dev/null 2>&1 || fail "a package was left without $missing"
+done
+echo "without dpkg-shlibdeps or file: $(grep 'rebus:' "$E2E_WORK/no-tools.log")"
+
 # A package of its own, in the scratch folder, so that the build tree's own package is untouched.
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$E2E_WORK/cpack.log" 2>&1 ||
     { cat "$E2E_WORK/cpack.log" >&2; fail "cpack could not build the package"; }
 deb=$(find "$out" -maxdepth 1 -name 'rebus_*.deb')
 [ -n "$deb" ] && [ "$(printf '%s\n' "$deb" | wc -l)" -eq 1 ] || fail "expected one rebus_*.deb, found: $deb"
 dpkg-deb -x "$deb" "$root"
+# Twice from the same tree, a moment apart: the same bytes.
+sleep 1
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out/again" >"$E2E_WORK/cpack-again.log" 2>&1 ||
+    { cat "$E2E_WORK/cpack-again.log" >&2; fail "cpack could not build the package again"; }
+cmp "$deb" "$out/again/$(basename "$deb")" ||
+    fail "two packages from one tree differ: $(sha256sum "$deb" "$out/again/$(basename "$deb")")"
+echo "reproducible: $(sha256sum "$deb" | cut -d' ' -f1)"
+# A sanitizer build is a build for the tests, not one that is shipped: it is neither hardened as
+# Debian's packages are nor installed anywhere.
+sanitized=
+if ldd "$REBUS" | grep libasan >/dev/null; then sanitized=yes; fi
 
 # Lintian, Debian's own package checker, has nothing to say about it, at any level.
 lintian --display-info --pedantic --fail-on none "$deb" >"$E2E_WORK/lintian.txt" 2>"$E2E_WORK/lintian.log" ||
@@ -47,6 +76,13 @@ $(diff <(echo "$expected") <(echo "$actual") || true)"
 
 [ -x "$root/usr/bin/rebus" ] || fail "the program is not executable"
 file -b "$root/usr/bin/rebus" | grep -q '^ELF 64-bit' || fail "the program is not an ELF executable"
+# Built as Debian builds its packages: position independent, its stack protected, its relocations
+# read-only and bound at start. (Fortified calls show only where a buffer's size is known but not
+# proven, and the program has none: its few calls are as well off unchecked.)
+if [ -z "$sanitized" ]; then
+    hardening-check --nofortify --nocfprotection "$root/usr/bin/rebus" \
+        >"$E2E_WORK/hardening.txt" || fail "not hardened: $(cat "$E2E_WORK/hardening.txt")"
+fi
 for size in 16 22 24 32 48 64 128 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/rebus.png
     file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
@@ -112,4 +148,25 @@ timeout "$E2E_PATIENCE" xdotool windowactivate --sync "$win" key --clearmodifier
 wait_exit
 trap - EXIT
 [ "$status" -eq 0 ] || fail "the program ended with code $status"
+
+# Installed with apt into a bare Debian 12, with nothing but what the package depends on, the
+# program starts there (on this test's X server) and ends cleanly. The bare root is made once,
+# into the build tree, by debootstrap (about a minute); each run installs into a layer over it
+# (about a minute more, the packages fetched kept beside it).
+if [ -n "$sanitized" ]; then
+    echo "clean root: not for a sanitizer build"
+elif [ "$(id -u)" -ne 0 ]; then
+    echo "clean root: left out, it needs root"
+else
+    started=$SECONDS
+    REBUS=/usr/bin/rebus E2E_PATIENCE=600 TMPDIR=$E2E_WORK \
+        start_program "$(dirname "$0")/clean-root.sh" "$build/clean-root" "$deb"
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+    timeout "$E2E_PATIENCE" xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4 ||
+        fail "could not activate the window in the clean root to close it"
+    wait_exit
+    trap - EXIT
+    [ "$status" -eq 0 ] || fail "in the clean root the program ended with code $status: $(cat "$E2E_WORK/stderr.log")"
+    echo "clean root: installed with apt and started in $((SECONDS - started)) s"
+fi
 echo "package ok: $(basename "$deb")"

@@ -1,17 +1,94 @@
 #include "PageCheck.h"
 
+#include <cctype>
 #include <functional>
-#include <regex>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 namespace formgen {
 
+namespace {
+
+// Reads one row, REBUS_PUZZLE(number, u"caption", u"answer", wrong, picture, ...), from left to
+// right; false where the line does not read so.
+class RowReader {
+public:
+    explicit RowReader(std::string_view line) : rest(line) {}
+
+    bool read(int &number, std::string &caption, std::string &picture)
+    {
+        std::string answer, wrong;
+        return literal("REBUS_PUZZLE(") && digits(number) && comma() && text(caption) && comma() &&
+               text(answer) && comma() && word(wrong) && comma() && word(picture) && comma() &&
+               closed();
+    }
+
+private:
+    std::string_view rest;
+
+    void skipSpace()
+    {
+        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front())))
+            rest.remove_prefix(1);
+    }
+    bool literal(std::string_view what)
+    {
+        skipSpace();
+        if (!rest.starts_with(what))
+            return false;
+        rest.remove_prefix(what.size());
+        return true;
+    }
+    bool comma() { return literal(","); }
+    // A run of characters that pass the test, at least one.
+    template <typename Test> bool run(Test test, std::string &out)
+    {
+        skipSpace();
+        std::size_t n = 0;
+        while (n < rest.size() && test(static_cast<unsigned char>(rest[n])))
+            ++n;
+        out.assign(rest.substr(0, n));
+        rest.remove_prefix(n);
+        return n > 0;
+    }
+    bool digits(int &number)
+    {
+        std::string text;
+        if (!run([](unsigned char c) { return std::isdigit(c) != 0; }, text) || text.size() > 9)
+            return false;
+        number = std::stoi(text);
+        return true;
+    }
+    bool word(std::string &out)
+    {
+        return run([](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; }, out);
+    }
+    // u"..." with no quote inside.
+    bool text(std::string &out)
+    {
+        if (!literal("u\""))
+            return false;
+        const std::size_t end = rest.find('"');
+        if (end == std::string_view::npos)
+            return false;
+        out.assign(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+        return true;
+    }
+    // The remaining fields, whatever they are, up to the row's closing parenthesis.
+    bool closed()
+    {
+        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())))
+            rest.remove_suffix(1);
+        return rest.ends_with(')');
+    }
+};
+
+} // namespace
+
 std::vector<PuzzleRow> readPuzzleTable(const std::string &text, const std::string &file)
 {
-    static const std::regex row(
-        R"re(^REBUS_PUZZLE\(\s*(\d+)\s*,\s*u"([^"]*)"\s*,\s*u"[^"]*"\s*,)re"
-        R"re(\s*\w+\s*,\s*(\w+)\s*,.*\)\s*$)re");
     std::vector<PuzzleRow> rows;
     std::istringstream in(text);
     std::string line;
@@ -20,14 +97,16 @@ std::vector<PuzzleRow> readPuzzleTable(const std::string &text, const std::strin
         ++number;
         if (!line.starts_with("REBUS_PUZZLE("))
             continue;
-        std::smatch m;
-        if (!std::regex_match(line, m, row))
+        int puzzle = 0;
+        std::string caption, picture;
+        if (!RowReader(line).read(puzzle, caption, picture))
             throw FormError(file, number, "a puzzle row that does not read as REBUS_PUZZLE(number, "
                                           "u\"caption\", u\"answer\", wrong, picture, ...)");
-        if (std::stoi(m[1]) != int(rows.size()) + 1)
-            throw FormError(file, number, "puzzle " + m[1].str() + " out of order: expected " +
+        if (puzzle != int(rows.size()) + 1)
+            throw FormError(file, number, "puzzle " + std::to_string(puzzle) +
+                                              " out of order: expected " +
                                               std::to_string(rows.size() + 1));
-        rows.push_back({number, m[2], m[3]});
+        rows.push_back({number, caption, picture});
     }
     if (rows.empty())
         throw FormError(file, number, "no puzzle rows");

@@ -198,3 +198,32 @@ TEST(PageCheck, PagesFollowThePuzzleTable)
     EXPECT_THROW(readPuzzleTable(row2, "t.h"), FormError); // numbered out of order
     EXPECT_THROW(readPuzzleTable("REBUS_PUZZLE(1, Ребус1)\n", "t.h"), FormError);
 }
+
+TEST(PageCheck, PuzzleRowsReadFieldByField)
+{
+    // Spacing is free; the fields after the picture are not read.
+    const auto rows = readPuzzleTable(
+        "REBUS_PUZZLE( 1 ,u\"Ребус1\" ,  u\"а\",ResetScore,\tpuzzle_1 , 1, 1, 1, 1 )  \n", "t.h");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].line, 1);
+    EXPECT_EQ(rows[0].caption, "Ребус1");
+    EXPECT_EQ(rows[0].picture, "puzzle_1");
+
+    for (const char *row : {
+             "REBUS_PUZZLE(1, u\"Ребус1\", u\"а\", ResetScore, puzzle1, 1, 1, 1, 1\n", // no ")"
+             "REBUS_PUZZLE(1, u\"Ребус1\", u\"а\", ResetScore, puzzle1)\n", // nothing after
+             "REBUS_PUZZLE(1, \"Ребус1\", u\"а\", ResetScore, puzzle1, 1)\n", // not u"..."
+             "REBUS_PUZZLE(1, u\"Ребус1, u\"а, ResetScore, puzzle1, 1)\n", // quotes astray
+             "REBUS_PUZZLE(1, u\"Ребус1\", u\"а\", Reset-Score, puzzle1, 1)\n",
+             "REBUS_PUZZLE(one, u\"Ребус1\", u\"а\", ResetScore, puzzle1, 1)\n",
+             "REBUS_PUZZLE(99999999999, u\"Ребус1\", u\"а\", ResetScore, puzzle1, 1)\n",
+         }) {
+        try {
+            readPuzzleTable(row, "t.h");
+            ADD_FAILURE() << "read: " << row;
+        } catch (const FormError &error) {
+            EXPECT_TRUE(error.where().starts_with("t.h:1: a puzzle row that does not read"))
+                << error.where();
+        }
+    }
+}

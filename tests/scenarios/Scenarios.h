@@ -21,6 +21,11 @@ struct TitleRow {
 
 inline constexpr TitleRow titles[] = {
     {"/usr/games/rebus", "rebus", onBoth},
+    {"rebus", "rebus", onBoth},
+    {"rEBUS", "rebus", onBoth},
+    {"/opt/MyProgram", "Myprogram", onBoth},
+    {"xYZ.Abc", "xyz", onBoth},
+    {"7zip.bin", "7zip", onBoth},
     {"/opt/QUIZ.EXE", "Quiz", onBoth},
     {"/media/usb/Rebus.Final.v2.exe", "Rebus", onBoth},
     {"/srv/dir.with.dots/REBUS", "Rebus", onBoth},

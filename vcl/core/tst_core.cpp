@@ -6,7 +6,7 @@
 #include "PictureMouse.h"
 #include "Scaling.h"
 #include "Scenarios.h"
-#include "Title.h"
+#include "FileTitle.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>

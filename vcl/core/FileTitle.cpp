@@ -1,4 +1,4 @@
-#include "Title.h"
+#include "FileTitle.h"
 
 #include "Utf8.h"
 

@@ -27,12 +27,17 @@ int boundedDensity(int ppi)
     return ppi <= 0 ? ppi : std::clamp(ppi, lowestDensity, highestDensity);
 }
 
-int fontHeightForDensity(int height, int ppi, int madeAtPpi)
+bool scalesForDensity(int ppi, int madeAtPpi)
 {
     ppi = boundedDensity(ppi);
-    if (ppi <= 0 || madeAtPpi <= 0 || ppi == madeAtPpi)
+    return ppi > 0 && madeAtPpi > 0 && ppi != madeAtPpi;
+}
+
+int fontHeightForDensity(int height, int ppi, int madeAtPpi)
+{
+    if (!scalesForDensity(ppi, madeAtPpi))
         return height;
-    return MulDiv(height, ppi, madeAtPpi);
+    return MulDiv(height, boundedDensity(ppi), madeAtPpi);
 }
 
 Rect scaled(const Rect &bounds, int m, int d)

@@ -15,8 +15,12 @@ inline constexpr int highestDensity = 480;
 // `ppi` brought into [lowestDensity, highestDensity]; 0 or less means unknown and stays.
 int boundedDensity(int ppi);
 
+// Whether a form made at `madeAtPpi` scales on a screen of `ppi`: not for an unknown density,
+// nor for the one it was made at (taken within the bounds above).
+bool scalesForDensity(int ppi, int madeAtPpi);
+
 // The height of a form's font on a screen of `ppi`, for a form made at `madeAtPpi`; `height`
-// itself where there is nothing to scale (an unknown density, or the one it was made at).
+// itself where the form does not scale.
 int fontHeightForDensity(int height, int ppi, int madeAtPpi);
 
 // Whether a form laid out for a line of `madeFor` pixels scales by measured/madeFor.

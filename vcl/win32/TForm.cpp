@@ -121,18 +121,22 @@ void TForm::paintWith(TColor color)
 
 void TForm::Loaded()
 {
-    const HDC measuring = win32::measuringDC();
-    const int ppi = GetDeviceCaps(measuring, LOGPIXELSY);
-    if (ppi <= 0 || ppi == m_pixelsPerInch)
+    scaleForDensity(GetDeviceCaps(win32::measuringDC(), LOGPIXELSY));
+}
+
+void TForm::scaleForDensity(int ppi)
+{
+    if (!core::scalesForDensity(ppi, m_pixelsPerInch))
         return;
     TFont scaledFont = font();
-    scaledFont.Height = MulDiv(scaledFont.Height, ppi, m_pixelsPerInch);
+    scaledFont.Height = core::fontHeightForDensity(scaledFont.Height, ppi, m_pixelsPerInch);
     SetFont(scaledFont);
+    const HDC measuring = win32::measuringDC();
     const HGDIOBJ old = SelectObject(measuring, fontHandle());
     SIZE zero{};
     GetTextExtentPoint32W(measuring, L"0", 1, &zero);
     SelectObject(measuring, old);
-    if (zero.cy > 0 && zero.cy != m_textHeight)
+    if (core::scalesLayout(zero.cy, m_textHeight))
         ScaleBy(zero.cy, m_textHeight);
 }
 

@@ -1,5 +1,7 @@
 #include "TLabel.h"
 
+#include "Scaling.h"
+
 #include "TWinControl.h"
 
 TLabel::~TLabel()
@@ -52,7 +54,7 @@ void TLabel::scaleBy(int m, int d)
     TGraphicControl::scaleBy(m, d);
     if (m_fontHandle) {
         TFont font = m_font;
-        font.Height = MulDiv(font.Height, m, d);
+        font.Height = core::MulDiv(font.Height, m, d);
         SetFont(font);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "TControl.h"
 
+#include "Scaling.h"
+
 #include <windowsx.h>
 
 #include <algorithm>
@@ -139,10 +141,11 @@ void TWinControl::fontChanged()
 
 namespace {
 
+// As the edges of a RECT: left, top, width, height.
 RECT scaled(int left, int top, int width, int height, int m, int d)
 {
-    const int newLeft = MulDiv(left, m, d), newTop = MulDiv(top, m, d);
-    return {newLeft, newTop, MulDiv(left + width, m, d) - newLeft, MulDiv(top + height, m, d) - newTop};
+    const core::Rect r = core::scaled({left, top, width, height}, m, d);
+    return {r.left, r.top, r.width, r.height};
 }
 
 } // namespace
@@ -160,7 +163,7 @@ void TWinControl::scaleBy(int m, int d)
     SetBounds(r.left, r.top, r.right, r.bottom);
     if (m_font) {
         TFont font = *m_font;
-        font.Height = MulDiv(font.Height, m, d);
+        font.Height = core::MulDiv(font.Height, m, d);
         SetFont(font);
     }
 }

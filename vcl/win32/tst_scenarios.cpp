@@ -2,6 +2,7 @@
 #include "FocusCycle.h"
 #include "Protect.h"
 #include "Scenarios.h"
+#include "TForm.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,25 @@ TEST_F(FailureBox, OneAtATime)
     boxes.failAgain = false;
     win32::Protect(failing);
     EXPECT_EQ(boxes.count, 2);
+}
+
+// --- Scaling ---------------------------------------------------------------------------------
+
+TEST(Scaling, TheFormsFontFollowsTheDensityWithinItsBounds)
+{
+    for (const scenarios::DensityRow &row : scenarios::densities) {
+        TForm form;
+        form.SetFont({.Name = u"Tahoma", .Height = scenarios::madeFontHeight});
+        form.SetPixelsPerInch(scenarios::madeAtPpi);
+        form.scaleForDensity(row.ppi);
+        EXPECT_EQ(form.font().Height, row.fontHeight) << row.ppi << " dpi";
+    }
+}
+
+TEST(Scaling, MulDiv)
+{
+    for (const scenarios::MulDivRow &row : scenarios::mulDivs)
+        EXPECT_EQ(TForm::MulDiv(row.n, row.m, row.d), row.result) << row.n << '*' << row.m << '/' << row.d;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TLabel.h"
 
+#include "FontMerge.h"
 #include "Scaling.h"
 
 #include "TWinControl.h"
@@ -18,10 +19,10 @@ void TLabel::SetCaption(std::u16string_view caption)
 
 void TLabel::SetFont(const TFont &font)
 {
-    m_font = font;
+    m_font = core::mergedFont(font, parent()->font());
     if (m_fontHandle)
         DeleteObject(m_fontHandle);
-    m_fontHandle = win32::makeFont(font);
+    m_fontHandle = win32::makeFont(m_font);
     fit();
 }
 

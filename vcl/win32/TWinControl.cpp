@@ -2,6 +2,7 @@
 
 #include "TControl.h"
 
+#include "FontMerge.h"
 #include "Scaling.h"
 
 #include <windowsx.h>
@@ -110,10 +111,10 @@ void TWinControl::SetBounds(int left, int top, int width, int height)
 
 void TWinControl::SetFont(const TFont &font)
 {
-    m_font = std::make_unique<TFont>(font);
+    m_font = std::make_unique<TFont>(m_parent ? core::mergedFont(font, m_parent->font()) : font);
     if (m_fontHandle)
         DeleteObject(m_fontHandle);
-    m_fontHandle = win32::makeFont(font);
+    m_fontHandle = win32::makeFont(*m_font);
     fontChanged();
 }
 

@@ -2,7 +2,9 @@
 #include "FocusCycle.h"
 #include "Protect.h"
 #include "Scenarios.h"
+#include "TEdit.h"
 #include "TForm.h"
+#include "TLabel.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,31 @@ TEST(Scaling, MulDiv)
 {
     for (const scenarios::MulDivRow &row : scenarios::mulDivs)
         EXPECT_EQ(TForm::MulDiv(row.n, row.m, row.d), row.result) << row.n << '*' << row.m << '/' << row.d;
+}
+
+// --- Fonts -------------------------------------------------------------------------------------
+
+TEST(Font, WhatAControlLeavesOutIsItsParents)
+{
+    for (const scenarios::FontRow &row : scenarios::fontRows) {
+        SCOPED_TRACE(row.name);
+        TForm form;
+        form.SetFont({.Name = scenarios::parentFace, .Height = scenarios::parentHeight,
+                      .Color = TRgb{0, 0, 128}, .Style = fsBold});
+        auto *box = new TEdit(&form);
+        box->SetFont({.Height = row.ownHeight});
+        LOGFONTW made{};
+        GetObjectW(box->fontHandle(), sizeof made, &made);
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t *>(made.lfFaceName)), scenarios::parentFace);
+        EXPECT_EQ(made.lfHeight, row.heightAfter);
+        EXPECT_EQ(made.lfWeight, FW_BOLD);
+        auto *label = new TLabel(&form);
+        label->SetFont({.Height = row.ownHeight});
+        EXPECT_EQ(label->font().Name, scenarios::parentFace);
+        EXPECT_EQ(label->font().Height, row.heightAfter);
+        ASSERT_TRUE(label->font().Color.has_value());
+        EXPECT_EQ(label->font().Color->blue, 128);
+    }
 }
 
 } // namespace

@@ -2,13 +2,20 @@
 #include "FocusCycle.h"
 #include "Protect.h"
 #include "Scenarios.h"
+#include "KeyboardWalk.h"
+#include "TBitBtn.h"
+#include "TButton.h"
 #include "TEdit.h"
+#include "TImage.h"
+#include "TPageControl.h"
 #include "TForm.h"
 #include "TLabel.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <commctrl.h>
 #include <stdexcept>
 #include <string>
 
@@ -137,5 +144,138 @@ TEST(Font, WhatAControlLeavesOutIsItsParents)
         EXPECT_EQ(label->font().Color->blue, 128);
     }
 }
+
+// --- The keyboard's walk and the focus after a page switch -----------------------------------
+
+struct ThreePages {
+    TForm form;
+    TPageControl *pages = new TPageControl(&form);
+    TTabSheet *sheets[3] = {new TTabSheet(pages), new TTabSheet(pages), new TTabSheet(pages)};
+    TEdit *box1 = new TEdit(sheets[0]);
+    TBitBtn *button1 = new TBitBtn(sheets[0]);
+    TEdit *box2 = new TEdit(sheets[1]);
+    TBitBtn *button2 = new TBitBtn(sheets[1]);
+    TButton *result2 = new TButton(sheets[1]);
+    TImage *picture3 = new TImage(sheets[2]);
+
+    ThreePages()
+    {
+        form.SetClientWidth(600);
+        form.SetClientHeight(400);
+        pages->SetBounds(10, 10, 580, 380);
+        for (int i = 0; i < 3; ++i)
+            sheets[i]->SetCaption(i == 0 ? u"Ребус1" : i == 1 ? u"Ребус2" : u"Ребус3");
+        for (TEdit *box : {box1, box2}) {
+            box->SetBounds(20, 30, 200, 39);
+            box->SetText(u"таблица");
+        }
+        button1->SetBounds(240, 30, 121, 49);
+        button2->SetBounds(240, 30, 121, 49);
+        result2->SetBounds(240, 100, 121, 41);
+        picture3->SetBounds(10, 10, 100, 100);
+        form.Show();
+        SetForegroundWindow(form.handle());
+        SetActiveWindow(form.handle());
+    }
+
+    HWND control(scenarios::Control which) const
+    {
+        switch (which) {
+        case scenarios::pageButtons: return pages->handle();
+        case scenarios::box1: return box1->handle();
+        case scenarios::button1: return button1->handle();
+        case scenarios::box2: return box2->handle();
+        case scenarios::button2: return button2->handle();
+        case scenarios::result2: return result2->handle();
+        }
+        return nullptr;
+    }
+
+    int activePage() const
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (pages->ActivePage() == sheets[i])
+                return i + 1;
+        }
+        return 0;
+    }
+};
+
+void pressKey(HWND form, WPARAM key, bool shift, bool control)
+{
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = shift ? 0x80 : 0;
+    state[VK_CONTROL] = control ? 0x80 : 0;
+    SetKeyboardState(state);
+    MSG message{GetFocus(), WM_KEYDOWN, key, 0, 0, {}};
+    if (!win32::walkByKeyboard(form, message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    state[VK_SHIFT] = state[VK_CONTROL] = 0;
+    SetKeyboardState(state);
+}
+
+void clickPage(HWND pages, int index)
+{
+    RECT item{};
+    SendMessageW(pages, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    SendMessageW(pages, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(pages, WM_LBUTTONUP, 0, at);
+}
+
+void flush()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+class FocusRows : public testing::TestWithParam<scenarios::FocusRow> {};
+
+TEST_P(FocusRows, MoveTheFocus)
+{
+    const scenarios::FocusRow &row = GetParam();
+    ThreePages window;
+    window.pages->SetActivePage(window.sheets[row.page - 1]);
+    flush();
+    SetFocus(window.control(row.from));
+    ASSERT_EQ(GetFocus(), window.control(row.from));
+    const HWND form = window.form.handle();
+    switch (row.action) {
+    case scenarios::Tab: pressKey(form, VK_TAB, false, false); break;
+    case scenarios::ShiftTab: pressKey(form, VK_TAB, true, false); break;
+    case scenarios::CtrlTab: pressKey(form, VK_TAB, false, true); break;
+    case scenarios::CtrlShiftTab: pressKey(form, VK_TAB, true, true); break;
+    case scenarios::Left: pressKey(form, VK_LEFT, false, false); break;
+    case scenarios::Up: pressKey(form, VK_UP, false, false); break;
+    case scenarios::Right: pressKey(form, VK_RIGHT, false, false); break;
+    case scenarios::Down: pressKey(form, VK_DOWN, false, false); break;
+    case scenarios::Click1: clickPage(window.pages->handle(), 0); break;
+    case scenarios::Click2: clickPage(window.pages->handle(), 1); break;
+    case scenarios::Click3: clickPage(window.pages->handle(), 2); break;
+    }
+    flush();
+    EXPECT_EQ(window.activePage(), row.pageAfter);
+    EXPECT_EQ(GetFocus(), window.control(row.focusAfter));
+    if (row.selectedWhole) {
+        DWORD start = 1, end = 0;
+        SendMessageW(GetFocus(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, 7u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, FocusRows, testing::ValuesIn(scenarios::focusRows),
+                         [](const testing::TestParamInfo<scenarios::FocusRow> &info) {
+                             std::string name;
+                             for (const char *c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
 
 } // namespace

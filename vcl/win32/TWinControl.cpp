@@ -195,8 +195,12 @@ LRESULT TWinControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (routeMouse(message, wParam, lParam))
         return 0;
-    if (message == WM_CAPTURECHANGED)
+    if (message == WM_CAPTURECHANGED && m_captured) {
+        // Taken away (a box opened, the system's own): what the press started ends.
+        TGraphicControl *lost = m_captured;
         m_captured = nullptr;
+        lost->captureLost();
+    }
     if (message == WM_PAINT && !m_graphics.empty()) {
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(handle(), &paint);

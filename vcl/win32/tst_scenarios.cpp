@@ -278,4 +278,55 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, FocusRows, testing::ValuesIn(scenarios::focu
                              return name;
                          });
 
+// --- The picture's left button ---------------------------------------------------------------
+
+class MouseRows : public testing::TestWithParam<scenarios::MouseRow> {};
+
+TEST_P(MouseRows, AreHeard)
+{
+    const scenarios::MouseRow &row = GetParam();
+    TForm form;
+    form.SetClientWidth(300);
+    form.SetClientHeight(300);
+    auto *picture = new TImage(&form);
+    picture->SetBounds(0, 0, 100, 100);
+    std::string heard;
+    const auto hear = [&heard](const std::string &what) { heard += (heard.empty() ? "" : " ") + what; };
+    const auto place = [](int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; };
+    picture->OnMouseDown = [&](TObject *, TMouseButton, TShiftState, int, int) { hear("down"); };
+    picture->OnMouseMove = [&](TObject *, TShiftState, int x, int y) { hear("move" + place(x, y)); };
+    picture->OnMouseUp = [&](TObject *, TMouseButton, TShiftState, int x, int y) { hear("up" + place(x, y)); };
+    picture->OnClick = [&](TObject *) { hear("click"); };
+    form.Show();
+    const HWND window = form.handle();
+    const LPARAM inside = MAKELPARAM(50, 50), outside = MAKELPARAM(150, 150);
+    for (int i = 0; i < row.stepCount; ++i) {
+        switch (row.steps[i]) {
+        case scenarios::Press: SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, inside); break;
+        case scenarios::DoublePress: SendMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, inside); break;
+        case scenarios::MoveInside: SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, inside); break;
+        case scenarios::MoveOutside: SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, outside); break;
+        case scenarios::ReleaseInside: SendMessageW(window, WM_LBUTTONUP, 0, inside); break;
+        case scenarios::ReleaseOutside: SendMessageW(window, WM_LBUTTONUP, 0, outside); break;
+        case scenarios::Lose:
+            if (GetCapture() == window)
+                ReleaseCapture();
+            else
+                SendMessageW(window, WM_CAPTURECHANGED, 0, 0);
+            break;
+        }
+    }
+    EXPECT_EQ(heard, row.heard);
+    EXPECT_EQ(GetCapture() == window, row.capturedAfter);
+    ReleaseCapture();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, MouseRows, testing::ValuesIn(scenarios::mouseRows),
+                         [](const testing::TestParamInfo<scenarios::MouseRow> &info) {
+                             std::string name;
+                             for (const char *c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
 } // namespace

@@ -329,4 +329,37 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, MouseRows, testing::ValuesIn(scenarios::mous
                              return name;
                          });
 
+// --- The answer box's height --------------------------------------------------------------------
+
+int lineOf(HFONT font)
+{
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return metrics.tmAscent + metrics.tmDescent;
+}
+
+TEST(AnswerBox, IsOneLineOfItsFacePlusTheMargins)
+{
+    TForm form;
+    form.SetClientWidth(400);
+    form.SetClientHeight(200);
+    auto *box = new TEdit(&form);
+    box->SetBounds(20, 30, 200, scenarios::formAnswerBoxHeight);
+    for (const int height : {-21, -13, -30}) {
+        box->SetFont({.Name = scenarios::parentFace, .Height = height});
+        EXPECT_EQ(box->Height(), lineOf(box->fontHandle()) + scenarios::answerBoxMargins) << height;
+    }
+    form.Show();
+    RECT made;
+    GetWindowRect(box->handle(), &made);
+    EXPECT_EQ(made.bottom - made.top, lineOf(box->fontHandle()) + scenarios::answerBoxMargins);
+    // Moved or scaled, it keeps its face's height.
+    box->SetBounds(10, 10, 100, 77);
+    EXPECT_EQ(box->Height(), lineOf(box->fontHandle()) + scenarios::answerBoxMargins);
+}
+
 } // namespace

@@ -52,6 +52,8 @@ LRESULT CALLBACK closeEachBox(int code, WPARAM wParam, LPARAM lParam)
         ++boxes.count;
         EnumChildWindows(box, readStatic, 0);
         if (boxes.failAgain) {
+            // Once: where a second box does open, it is not to fail again inside itself.
+            boxes.failAgain = false;
             const std::function<void()> again = [] { throw std::runtime_error("again"); };
             win32::Protect(again);
         }
@@ -96,7 +98,6 @@ TEST_F(FailureBox, OneAtATime)
     win32::Protect(failing);
     EXPECT_EQ(boxes.count, 1);
     EXPECT_EQ(boxes.text, L"first");
-    boxes.failAgain = false;
     win32::Protect(failing);
     EXPECT_EQ(boxes.count, 2);
 }

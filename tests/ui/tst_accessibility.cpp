@@ -90,7 +90,7 @@ struct Node {
 QList<Node> expectedTree()
 {
     QList<Node> tree = {
-        {"window", "Form1", QAccessible::Window, Application->Title()},
+        {"window", "Form1", QAccessible::Window, Application->title()},
         {"close picture", "Form1/Image8", QAccessible::PushButton, "Закрыть"},
         {"page control", "Form1/PageControl1", QAccessible::PageTabList, ""},
     };

@@ -39,7 +39,7 @@ TPageControl::TPageControl(QWidget *parent)
     setAutoFillBackground(true);
 }
 
-TTabSheet *TPageControl::page(int index) const
+TTabSheet *TPageControl::Pages(int index) const
 {
     return index >= 0 && index < m_pages.size() ? m_pages.at(index) : nullptr;
 }

@@ -14,7 +14,7 @@ const wchar_t *const applicationClass = L"RebusApplication";
 
 } // namespace
 
-TApplication::TApplication(int, char **)
+TApplication::TApplication(int &, char **)
 {
     Application = this;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};

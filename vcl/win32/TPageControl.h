@@ -18,7 +18,7 @@ public:
 
     void SetCaption(std::u16string_view caption);
     const std::u16string &Caption() const { return m_caption; }
-    TPageControl *pageControl() const { return m_pageControl; }
+    TPageControl *PageControl() const { return m_pageControl; }
     // A page is placed by its page control: only what it holds is scaled.
     void scaleBy(int m, int d) override { scaleChildren(m, d); }
 

@@ -21,11 +21,13 @@ TApplication::TApplication(int &, char **)
     InitCommonControlsEx(&controls);
     m_title = win32::narrowToU16(win32::applicationTitle());
     m_window.make();
+    win32::setOwnerWindow(m_window.handle());
 }
 
 TApplication::~TApplication()
 {
     delete m_mainForm;
+    win32::setOwnerWindow(nullptr);
     Application = nullptr;
 }
 

@@ -1,7 +1,6 @@
 #include "TForm.h"
 
 #include "FocusCycle.h"
-#include "TApplication.h"
 
 TForm::TForm() : TWinControl(nullptr)
 {
@@ -9,7 +8,7 @@ TForm::TForm() : TWinControl(nullptr)
 }
 
 // Owned by the application window, which carries the taskbar button.
-HWND TForm::parentWindow() const { return Application ? Application->handle() : nullptr; }
+HWND TForm::parentWindow() const { return win32::ownerWindow(); }
 
 int TForm::Left() const
 {
@@ -167,8 +166,8 @@ LRESULT TForm::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CLOSE:
         // Granted at once: for the main window it ends the event loop.
-        if (Application && Application->isMainForm(this))
-            Application->Terminate();
+        if (hasWindow() && handle() == win32::mainWindow())
+            PostQuitMessage(0);
         else
             ShowWindow(handle(), SW_HIDE);
         return 0;

@@ -21,6 +21,16 @@
 
 namespace {
 
+// A row's name as a test's: letters and digits, the rest as "_".
+template <class Row>
+std::string testName(const testing::TestParamInfo<Row> &info)
+{
+    std::string name;
+    for (const char *c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
 std::wstring wide(const char *utf8)
 {
     const std::u16string text = core::fromUtf8(utf8);
@@ -272,12 +282,7 @@ TEST_P(FocusRows, MoveTheFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FocusRows, testing::ValuesIn(scenarios::focusRows),
-                         [](const testing::TestParamInfo<scenarios::FocusRow> &info) {
-                             std::string name;
-                             for (const char *c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+                         testName<scenarios::FocusRow>);
 
 // --- The picture's left button ---------------------------------------------------------------
 
@@ -323,12 +328,7 @@ TEST_P(MouseRows, AreHeard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, MouseRows, testing::ValuesIn(scenarios::mouseRows),
-                         [](const testing::TestParamInfo<scenarios::MouseRow> &info) {
-                             std::string name;
-                             for (const char *c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+                         testName<scenarios::MouseRow>);
 
 // --- The answer box's height --------------------------------------------------------------------
 

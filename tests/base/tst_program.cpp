@@ -1,6 +1,7 @@
 // The program's facts: its title, from the program file's name until the application says it, and
 // its main window.
 #include "Program.h"
+#include "Scenarios.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,27 +22,18 @@ private slots:
 
 void ProgramTest::titleFromFileName_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("title");
-
-    QTest::newRow("the program") << "/usr/bin/rebus" << "rebus";
-    QTest::newRow("no folder") << "rebus" << "rebus";
-    QTest::newRow("first letter kept, the rest lowered") << "rEBUS" << "rebus";
-    QTest::newRow("upper case") << "/opt/UPPER" << "Upper";
-    QTest::newRow("cut at the first dot") << "/tmp/a.b.c" << "a";
-    QTest::newRow("several dots") << "my.quiz.bin" << "my";
-    QTest::newRow("extension") << "QUIZ.EXE" << "Quiz";
-    QTest::newRow("lower first, upper rest") << "xYZ.Abc" << "xyz";
-    QTest::newRow("mixed case, no dot") << "MyProgram" << "Myprogram";
-    QTest::newRow("dot in a folder name") << "/home/x.y/prog" << "prog";
-    QTest::newRow("digit first") << "7zip.bin" << "7zip";
-    QTest::newRow("Cyrillic") << "/opt/РЕБУС.bin" << "Ребус";
-    QTest::newRow("starts with a dot") << "/tmp/.hidden" << "";
+    for (const scenarios::TitleRow &row : scenarios::titles) {
+        if (row.platforms & scenarios::onLinux)
+            QTest::newRow(QByteArray::number(&row - scenarios::titles)) << QByteArray(row.path)
+                                                                       << QString::fromUtf8(row.title);
+    }
 }
 
 void ProgramTest::titleFromFileName()
 {
-    QFETCH(QString, path);
+    QFETCH(QByteArray, path);
     QFETCH(QString, title);
     QCOMPARE(Program::titleFromFileName(path), title);
 }

@@ -1,6 +1,7 @@
 // Running a handler through Protect: what escapes it goes to the failure display that the
 // application installed, and the caller goes on.
 #include "Protect.h"
+#include "Scenarios.h"
 
 #include <QTest>
 
@@ -27,6 +28,7 @@ private slots:
     void escapedFailures_data();
     void escapedFailures();
     void handlerThatReturnsShowsNothing();
+    void oneFailureBoxAtATime();
 };
 
 void ProtectTest::init()
@@ -42,27 +44,22 @@ void ProtectTest::cleanup()
 
 void ProtectTest::escapedFailures_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("standard exception, its message") << 0 << "Сбой в обработчике";
-    QTest::newRow("standard exception, no message") << 1 << "Неизвестная ошибка.";
-    QTest::newRow("anything else thrown") << 2 << "Неизвестная ошибка.";
+    QTest::addColumn<int>("row");
+    for (const scenarios::FailureRow &row : scenarios::failures)
+        QTest::newRow(row.message ? row.message : "no std::exception") << int(&row - scenarios::failures);
 }
 
 void ProtectTest::escapedFailures()
 {
-    QFETCH(int, kind);
-    QFETCH(QString, text);
+    QFETCH(int, row);
+    const scenarios::FailureRow &failure = scenarios::failures[row];
 
-    Protect([kind] {
-        if (kind == 0)
-            throw std::runtime_error("Сбой в обработчике");
-        if (kind == 1)
-            throw std::runtime_error("");
-        throw 42;
+    Protect([&failure] {
+        if (!failure.message)
+            throw 42;
+        throw std::runtime_error(failure.message);
     });
-    QCOMPARE(shown, QStringList{text});
+    QCOMPARE(shown, QStringList{QString::fromUtf8(failure.text)});
 }
 
 void ProtectTest::handlerThatReturnsShowsNothing()
@@ -71,6 +68,19 @@ void ProtectTest::handlerThatReturnsShowsNothing()
     Protect([&runs] { ++runs; });
     QCOMPARE(runs, 1);
     QVERIFY(shown.isEmpty());
+}
+
+// A handler that fails while the failure box is up (the box runs an event loop) adds no box.
+void ProtectTest::oneFailureBoxAtATime()
+{
+    showFailuresWith([](const QString &text) {
+        shown.append(text);
+        Protect([] { throw std::runtime_error("again"); });
+    });
+    Protect([] { throw std::runtime_error("first"); });
+    QCOMPARE(shown, QStringList{QStringLiteral("first")});
+    Protect([] { throw std::runtime_error("next"); });
+    QCOMPARE(shown, (QStringList{QStringLiteral("first"), QStringLiteral("next")}));
 }
 
 QTEST_MAIN(ProtectTest)

@@ -92,7 +92,7 @@ void tst_PageControl::pagesInCreationOrder()
 {
     QCOMPARE(m_control->PageCount(), 4);
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(m_control->page(i), m_pages[i].sheet);
+        QCOMPARE(m_control->Pages(i), m_pages[i].sheet);
         QCOMPARE(m_pages[i].sheet->isVisible(), i == 0);
     }
     QCOMPARE(m_control->ActivePageIndex(), 0);

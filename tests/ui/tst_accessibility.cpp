@@ -75,7 +75,7 @@ struct Node {
 // table that the Windows build's screen-reader test reads too.
 QList<Node> expectedTree()
 {
-    QList<Node> tree = {{"window", "Form1", QAccessible::Window, Application->Title()}};
+    QList<Node> tree = {{"window", "Form1", QAccessible::Window, Application->title()}};
     QFile file(QStringLiteral(ACCESSIBLE_TREE));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", ACCESSIBLE_TREE);

@@ -53,7 +53,7 @@ void closeNextBox(QString *shown)
 
 void ApplicationTest::MainForm()
 {
-    QCOMPARE(Application->Title(), QStringLiteral("tst_application"));
+    QCOMPARE(Application->Title(), u"tst_application");
     Application->CreateForm(Form1);
     QCOMPARE(TApplication::MainForm(), Form1);
     QCOMPARE(Program::mainWindow(), Form1);

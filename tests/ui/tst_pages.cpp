@@ -84,7 +84,7 @@ void tst_Pages::pagesInOrder()
                                  m_form->TabSheet4, m_form->TabSheet5, m_form->TabSheet6};
     int right = -1;
     for (int i = 0; i < 6; ++i) {
-        QCOMPARE(pages->page(i), sheets[i]);
+        QCOMPARE(pages->Pages(i), sheets[i]);
         QCOMPARE(sheets[i]->caption(), QStringLiteral("Ребус%1").arg(i + 1));
         QCOMPARE(sheets[i]->geometry(), pages->pageArea());
         QCOMPARE(sheets[i]->isVisible(), i == 0);

@@ -27,7 +27,7 @@ int TPageControlAccessible::childCount() const
 
 QAccessibleInterface *TPageControlAccessible::child(int index) const
 {
-    TTabSheet *page = control()->page(index);
+    TTabSheet *page = control()->Pages(index);
     if (!page)
         return nullptr;
     if (const QAccessible::Id id = m_tabs.value(page))
@@ -40,7 +40,7 @@ QAccessibleInterface *TPageControlAccessible::child(int index) const
 int TPageControlAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     for (int i = 0; i < childCount(); ++i) {
-        const QAccessible::Id id = m_tabs.value(control()->page(i));
+        const QAccessible::Id id = m_tabs.value(control()->Pages(i));
         if (id && QAccessible::accessibleInterface(id) == child)
             return i;
     }

@@ -2,10 +2,11 @@
 // The application object says both; until it does, the title is worked out from the program
 // file's name and there is no main window.
 //
-// The title is the program file's name without its folder, cut before its first ".", with every
-// character after the first in lower case: "QUIZ.EXE" gives "Quiz", "rebus" stays "rebus".
+// The title is worked out by the rule of vcl/core/FileTitle.h, from the file name's bytes as
+// the system holds them, with Qt's case mapping.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -14,7 +15,9 @@ namespace Program {
 
 QString title();
 void setTitle(const QString &title);
-QString titleFromFileName(const QString &path);
+QString titleFromFileName(const QByteArray &path);
+// The title of the running program's own file.
+QString fileTitle();
 
 QWidget *mainWindow();
 void setMainWindow(QWidget *window);

@@ -8,9 +8,9 @@
 
 #include <exception>
 
-// Shows the message of an exception that escaped a handler; an empty one stands for an
-// exception that carries no message.
-void showEscaped(const QString &message);
+// Shows the message of an exception that escaped a handler (its what(), nullptr for one that
+// carries none), as vcl/core/Failure.h words and decodes it: one failure box at a time.
+void showEscaped(const char *message);
 
 using FailureDisplay = void (*)(const QString &text);
 // The display of escaped failures; nullptr gives the standard error stream back.
@@ -22,8 +22,8 @@ void Protect(Handler &&handler)
     try {
         handler();
     } catch (const std::exception &error) {
-        showEscaped(QString::fromLocal8Bit(error.what()));
+        showEscaped(error.what());
     } catch (...) {
-        showEscaped({});
+        showEscaped(nullptr);
     }
 }

@@ -1,5 +1,7 @@
 #include "TEdit.h"
 
+#include "AnswerBox.h"
+
 #include "Accessibility.h"
 #include "Announcements.h"
 #include "ClipboardText.h"
@@ -311,7 +313,7 @@ void TEdit::putPaste(const PendingPastes::Ready &paste)
 
 int TEdit::autoHeight() const
 {
-    return FaceMetrics::lineHeight(font()) + 8;
+    return core::answerBoxHeight(FaceMetrics::lineHeight(font()));
 }
 
 void TEdit::fitHeight()

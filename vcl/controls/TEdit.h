@@ -36,6 +36,7 @@ public:
 
     // The whole text, exactly as typed or pasted.
     String Text() const { return fromQString(m_editor.text()); }
+    void SetText(const String &text) { setText(toQString(text)); }
     QString text() const { return m_editor.text(); }
     void setText(const QString &text);
     // Puts `text` in place of the selection, as typing or pasting would.

@@ -174,7 +174,7 @@ void TImage::press(QMouseEvent *event, TShiftState extra)
     if (button == mbLeft) {
         setCaptured(true);
         // The second press of a double click is a press but starts no click.
-        m_clickPending = !(extra & ssDouble);
+        m_left.press((extra & ssDouble) != 0);
         QWidget *top = window();
         if (m_watchedWindow != top && top != this) {
             if (m_watchedWindow)
@@ -221,8 +221,7 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
     const TShiftState shift = shiftState(event);
     if (button == mbLeft) {
         setCaptured(false);
-        const bool click = m_clickPending && rect().contains(p);
-        m_clickPending = false;
+        const bool click = m_left.release(p.x(), p.y(), width(), height());
         if (click) {
             const QPointer<TImage> self(this);
             Click();
@@ -258,7 +257,8 @@ void TImage::cancelCapture()
     if (!m_captured)
         return;
     setCaptured(false);
-    m_clickPending = false;
+    if (!m_left.lose())
+        return;
     if (const TMouseEvent handler = OnMouseUp)
-        Protect([&] { handler(this, mbLeft, 0, -1, -1); });
+        Protect([&] { handler(this, mbLeft, 0, core::PictureMouse::lostX, core::PictureMouse::lostY); });
 }

@@ -15,6 +15,8 @@
 // movements and release go to its picture.
 #pragma once
 
+#include "PictureMouse.h"
+
 #include "Controls.h"
 #include "TControl.h"
 
@@ -74,7 +76,7 @@ private:
     mutable QImage m_image;
     mutable bool m_decoded = false;
     bool m_captured = false;
-    bool m_clickPending = false;
+    core::PictureMouse m_left; // the left button's click and its capture lost
     QObject *m_watchedWindow = nullptr;
 
     static TImage *s_captor; // the picture holding the left button's capture, if any

@@ -1,5 +1,7 @@
 #include "TPageControl.h"
 
+#include "FocusWalk.h"
+
 #include "Announcements.h"
 #include "FaceMetrics.h"
 #include "FontFitting.h"
@@ -37,7 +39,7 @@ TPageControl::TPageControl(QWidget *parent)
     setAutoFillBackground(true);
 }
 
-TTabSheet *TPageControl::page(int index) const
+TTabSheet *TPageControl::Pages(int index) const
 {
     return index >= 0 && index < m_pages.size() ? m_pages.at(index) : nullptr;
 }
@@ -73,11 +75,19 @@ void TPageControl::SetActivePageIndex(int index)
     // A focus inside the page being left goes to the new page's first control, with the same
     // effect as tabbing into it, before the old page is hidden. Its whole text is selected even
     // while the window is inactive, when the focus arrives only with the window's activation.
-    if (focusOnOld) {
-        if (!next->focusFirstControl(Qt::TabFocusReason))
-            setFocus(Qt::TabFocusReason);
-        else if (auto *edit = qobject_cast<TEdit *>(window()->focusWidget()))
+    const QList<QWidget *> stops = focusOnOld ? next->tabControls() : QList<QWidget *>();
+    switch (core::focusAfterPageSwitch(focusOnOld ? core::FocusBefore::LeavingPage : core::FocusBefore::Elsewhere,
+                                       !stops.isEmpty())) {
+    case core::FocusAfter::NewPageFirst:
+        stops.first()->setFocus(Qt::TabFocusReason);
+        if (auto *edit = qobject_cast<TEdit *>(window()->focusWidget()))
             edit->selectAll();
+        break;
+    case core::FocusAfter::PageButtons:
+        setFocus(Qt::TabFocusReason);
+        break;
+    case core::FocusAfter::Stays:
+        break;
     }
     if (old)
         old->setVisible(false);
@@ -393,8 +403,7 @@ bool TTabSheet::focusNeighbour(QWidget *from, bool forward)
     const qsizetype at = controls.indexOf(from);
     if (at < 0)
         return false;
-    const qsizetype n = controls.size();
-    controls.at((at + (forward ? 1 : n - 1)) % n)->setFocus(Qt::TabFocusReason);
+    controls.at(core::stepFrom(int(controls.size()), int(at), forward ? 1 : -1))->setFocus(Qt::TabFocusReason);
     return true;
 }
 

@@ -66,10 +66,10 @@ public:
     explicit TPageControl(QWidget *parent = nullptr);
 
     int PageCount() const { return int(m_pages.size()); }
-    TTabSheet *page(int index) const;
+    TTabSheet *Pages(int index) const;
     int indexOf(const TTabSheet *page) const;
 
-    TTabSheet *ActivePage() const { return page(m_active); }
+    TTabSheet *ActivePage() const { return Pages(m_active); }
     int ActivePageIndex() const { return m_active; }
     void SetActivePageIndex(int index);
     void SetActivePage(TTabSheet *page);

@@ -112,7 +112,7 @@ TApplication::TApplication(int &argc, char **argv)
         BeforeFirstKey::install(requireComposeRoom);
     }
     ScreenDensity::boundQtSizes(*this);
-    m_title = Program::titleFromFileName(applicationFilePath());
+    m_title = Program::fileTitle();
     Program::setTitle(m_title);
     setDesktopFileName(QStringLiteral("rebus"));
     ClassicLook::apply(*this);

@@ -11,6 +11,8 @@
 // picture does, so that the program ends the orderly way with exit code 0.
 #pragma once
 
+#include "StringConversion.h"
+
 #include <QApplication>
 #include <QList>
 #include <QPointer>
@@ -31,7 +33,8 @@ public:
 
     static TForm *MainForm();
 
-    QString Title() const { return m_title; }
+    String Title() const { return fromQString(m_title); }
+    QString title() const { return m_title; }
 
     // The program is starting: until Run() has shown the main form, the controls leave sizing
     // themselves to their fonts, so that the window is on its way to the screen while the fonts

@@ -2,7 +2,7 @@
 
 #include "OnWayland.h"
 #include "Program.h"
-#include "ScreenDensity.h"
+#include "Scaling.h"
 #include "StandInFace.h"
 #include "WaylandShell.h"
 #include "WindowManager.h"
@@ -107,9 +107,7 @@ int TForm::measureTextHeight(const QFont &font)
 
 int TForm::MulDiv(int n, int m, int d)
 {
-    const qint64 product = qint64(n) * m;
-    const qint64 half = d / 2;
-    return int(product >= 0 ? (product + half) / d : -((-product + half) / d));
+    return core::MulDiv(n, m, d);
 }
 
 TObject *TForm::FindComponent(const String &name) const
@@ -126,12 +124,11 @@ void TForm::Loaded()
 
 void TForm::scaleForDensity(int ppi)
 {
-    ppi = ScreenDensity::bounded(ppi);
-    if (!m_scaled || ppi <= 0 || ppi == m_pixelsPerInch)
+    if (!m_scaled || !core::scalesForDensity(ppi, m_pixelsPerInch))
         return;
-    setFontHeight(MulDiv(m_fontHeight, ppi, m_pixelsPerInch));
+    setFontHeight(core::fontHeightForDensity(m_fontHeight, ppi, m_pixelsPerInch));
     const int h = textHeightMeasure(StandInFace::resolve(font()));
-    if (h > 0 && h != m_textHeight)
+    if (core::scalesLayout(h, m_textHeight))
         ScaleBy(h, m_textHeight);
 }
 
@@ -159,11 +156,8 @@ void scaleChildren(QWidget *parent, int m, int d)
             continue;
         scaleChildren(child, m, d);
         const QRect r = child->geometry();
-        const int left = TForm::MulDiv(r.x(), m, d);
-        const int top = TForm::MulDiv(r.y(), m, d);
-        const int right = TForm::MulDiv(r.x() + r.width(), m, d);
-        const int bottom = TForm::MulDiv(r.y() + r.height(), m, d);
-        child->setGeometry(left, top, right - left, bottom - top);
+        const core::Rect scaled = core::scaled({r.x(), r.y(), r.width(), r.height()}, m, d);
+        child->setGeometry(scaled.left, scaled.top, scaled.width, scaled.height);
         scaleFont(child, m, d);
     }
 }

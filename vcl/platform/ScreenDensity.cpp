@@ -10,7 +10,7 @@ namespace ScreenDensity {
 
 int bounded(int ppi)
 {
-    return ppi <= 0 ? ppi : std::clamp(ppi, lowest, highest);
+    return core::boundedDensity(ppi);
 }
 
 void useOwnScalingOnly()

@@ -5,19 +5,19 @@
 // pictures keep their pixel size and the window its designed proportions on every screen.
 //
 // A density that no real screen has, from a mistyped Xft.dpi or QT_FONT_DPI, is brought into
-// 72 to 480 dots per inch. 72 is the lowest density that desktops use (one pixel to a point);
-// below it the layout's fonts shrink to a few pixels and then to nothing. 480 is five times 96,
-// the largest scale that desktop settings offer; it already makes the window about 4400 x 3400
-// pixels, as large as the densest screens need, where an unbounded density asks for a window of
-// the largest size that X allows and gigabytes of memory to paint it.
+// the bounds of vcl/core/Scaling.h, 72 to 480 dots per inch: 480 already makes the window about
+// 4400 x 3400 pixels, as large as the densest screens need, where an unbounded density asks for
+// a window of the largest size that X allows and gigabytes of memory to paint it.
 #pragma once
+
+#include "Scaling.h"
 
 class QApplication;
 
 namespace ScreenDensity {
 
-inline constexpr int lowest = 72;
-inline constexpr int highest = 480;
+inline constexpr int lowest = core::lowestDensity;
+inline constexpr int highest = core::highestDensity;
 
 // `ppi` brought into [lowest, highest]; 0 or less means unknown and stays as it is.
 int bounded(int ppi);

@@ -1,5 +1,7 @@
 #include "FocusCycle.h"
 
+#include "FocusWalk.h"
+
 #include <algorithm>
 
 namespace win32 {
@@ -32,11 +34,8 @@ HWND stepFrom(HWND container, HWND from, int step)
     if (stops.empty())
         return nullptr;
     const auto found = std::find(stops.begin(), stops.end(), from);
-    if (found == stops.end())
-        return stops.front();
-    const int count = static_cast<int>(stops.size());
-    const int index = static_cast<int>(found - stops.begin());
-    return stops[((index + step) % count + count) % count];
+    const int index = found == stops.end() ? -1 : static_cast<int>(found - stops.begin());
+    return stops[core::stepFrom(static_cast<int>(stops.size()), index, step)];
 }
 
 void focusByKeyboard(HWND control)

@@ -1,8 +1,7 @@
 #include "TApplication.h"
 
+#include "KeyboardWalk.h"
 #include "TForm.h"
-#include "TPageControl.h"
-#include "FocusCycle.h"
 #include "ShowAtStart.h"
 #include "Title.h"
 
@@ -16,18 +15,20 @@ const wchar_t *const applicationClass = L"RebusApplication";
 
 } // namespace
 
-TApplication::TApplication(int, char **)
+TApplication::TApplication(int &, char **)
 {
     Application = this;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     m_title = win32::narrowToU16(win32::applicationTitle());
     m_window.make();
+    win32::setOwnerWindow(m_window.handle());
 }
 
 TApplication::~TApplication()
 {
     delete m_mainForm;
+    win32::setOwnerWindow(nullptr);
     Application = nullptr;
 }
 
@@ -110,45 +111,9 @@ void TApplication::Terminate()
     PostQuitMessage(0);
 }
 
-// Keys that go to the window as a whole: Tab and Shift+Tab through its controls, Ctrl+Tab among
-// the pages, the arrows among a page's controls from a button, Enter on a button pressing it;
-// Enter and Esc in a box press nothing and make no sound.
 bool TApplication::translate(MSG &message)
 {
-    if (!m_mainForm || message.message != WM_KEYDOWN)
-        return false;
-    const HWND form = m_mainForm->handle();
-    const HWND focus = GetFocus();
-    if (!focus || (focus != form && !IsChild(form, focus)))
-        return false;
-    const bool control = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
-    wchar_t className[16] = {};
-    GetClassNameW(focus, className, 16);
-    const bool button = lstrcmpiW(className, L"Button") == 0;
-    const bool box = lstrcmpiW(className, L"Edit") == 0;
-    switch (message.wParam) {
-    case VK_TAB:
-        if (control)
-            return TPageControl::stepFocused(form, shift ? -1 : 1);
-        win32::focusByKeyboard(win32::stepFrom(form, focus, shift ? -1 : 1));
-        return true;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        if (!button)
-            return false;
-        SetFocus(win32::stepFrom(GetParent(focus), focus,
-                                 message.wParam == VK_LEFT || message.wParam == VK_UP ? -1 : 1));
-        return true;
-    case VK_RETURN:
-        if (button)
-            SendMessageW(focus, BM_CLICK, 0, 0);
-        return button || box;
-    case VK_ESCAPE:
-        return box;
-    }
-    return false;
+    return m_mainForm && win32::walkByKeyboard(m_mainForm->handle(), message);
 }
 
 int TApplication::Run()

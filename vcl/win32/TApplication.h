@@ -12,7 +12,7 @@ class TForm;
 
 class TApplication {
 public:
-    TApplication(int argc, char **argv);
+    TApplication(int &argc, char **argv);
     ~TApplication();
 
     void Initialize() {}

@@ -54,6 +54,8 @@ public:
     virtual void mouseDown(TMouseButton, TShiftState, int, int) {}
     virtual void mouseMove(TShiftState, int, int) {}
     virtual void mouseUp(TMouseButton, TShiftState, int, int) {}
+    // The left button's capture taken away while it was held.
+    virtual void captureLost() {}
 
 protected:
     void invalidate() const;

@@ -1,11 +1,35 @@
 #include "TEdit.h"
 
+#include "AnswerBox.h"
+#include "Graphics.h"
+
 TEdit::TEdit(TWinControl *parent) : TWinControl(parent)
 {
     create(L"EDIT", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
 }
 
 TEdit::~TEdit() = default;
+
+int TEdit::fittedHeight() const
+{
+    const HDC dc = win32::measuringDC();
+    const HGDIOBJ old = SelectObject(dc, fontHandle());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    return core::answerBoxHeight(metrics.tmAscent + metrics.tmDescent);
+}
+
+void TEdit::SetBounds(int left, int top, int width, int)
+{
+    TWinControl::SetBounds(left, top, width, fittedHeight());
+}
+
+void TEdit::fontChanged()
+{
+    TWinControl::fontChanged();
+    TWinControl::SetBounds(Left(), Top(), Width(), fittedHeight());
+}
 
 void TEdit::windowMade()
 {

@@ -1,7 +1,6 @@
 #include "TForm.h"
 
 #include "FocusCycle.h"
-#include "TApplication.h"
 
 TForm::TForm() : TWinControl(nullptr)
 {
@@ -9,7 +8,7 @@ TForm::TForm() : TWinControl(nullptr)
 }
 
 // Owned by the application window, which carries the taskbar button.
-HWND TForm::parentWindow() const { return Application ? Application->handle() : nullptr; }
+HWND TForm::parentWindow() const { return win32::ownerWindow(); }
 
 int TForm::Left() const
 {
@@ -121,18 +120,22 @@ void TForm::paintWith(TColor color)
 
 void TForm::Loaded()
 {
-    const HDC measuring = win32::measuringDC();
-    const int ppi = GetDeviceCaps(measuring, LOGPIXELSY);
-    if (ppi <= 0 || ppi == m_pixelsPerInch)
+    scaleForDensity(GetDeviceCaps(win32::measuringDC(), LOGPIXELSY));
+}
+
+void TForm::scaleForDensity(int ppi)
+{
+    if (!core::scalesForDensity(ppi, m_pixelsPerInch))
         return;
     TFont scaledFont = font();
-    scaledFont.Height = MulDiv(scaledFont.Height, ppi, m_pixelsPerInch);
+    scaledFont.Height = core::fontHeightForDensity(scaledFont.Height, ppi, m_pixelsPerInch);
     SetFont(scaledFont);
+    const HDC measuring = win32::measuringDC();
     const HGDIOBJ old = SelectObject(measuring, fontHandle());
     SIZE zero{};
     GetTextExtentPoint32W(measuring, L"0", 1, &zero);
     SelectObject(measuring, old);
-    if (zero.cy > 0 && zero.cy != m_textHeight)
+    if (core::scalesLayout(zero.cy, m_textHeight))
         ScaleBy(zero.cy, m_textHeight);
 }
 
@@ -163,8 +166,8 @@ LRESULT TForm::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CLOSE:
         // Granted at once: for the main window it ends the event loop.
-        if (Application && Application->isMainForm(this))
-            Application->Terminate();
+        if (hasWindow() && handle() == win32::mainWindow())
+            PostQuitMessage(0);
         else
             ShowWindow(handle(), SW_HIDE);
         return 0;

@@ -6,6 +6,8 @@
 
 #include "TWinControl.h"
 
+#include "Scaling.h"
+
 class TForm : public TWinControl {
 public:
     enum TBorderStyle { bsNone, bsSizeable };
@@ -29,8 +31,10 @@ public:
     // stored one, the window's font is taken to that density, and if the height of "0" in it
     // differs from the stored one, the whole layout is scaled by the two.
     void Loaded();
+    // The scaling for a screen of `ppi` logical dots per inch, by the rule of vcl/core/Scaling.h.
+    void scaleForDensity(int ppi);
     void ScaleBy(int m, int d);
-    static int MulDiv(int n, int m, int d) { return ::MulDiv(n, m, d); }
+    static int MulDiv(int n, int m, int d) { return core::MulDiv(n, m, d); }
     // The control of that name on the form, at any depth; nullptr when there is none.
     TObject *FindComponent(const String &name) const { return findOwned(name); }
 

@@ -21,7 +21,7 @@ bool TImage::takesMouse() const
 void TImage::mouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (button == mbLeft)
-        m_clicking = true;
+        m_left.press((shift & ssDouble) != 0);
     win32::Protect(OnMouseDown, this, button, shift, x, y);
 }
 
@@ -32,16 +32,18 @@ void TImage::mouseMove(TShiftState shift, int x, int y)
 
 void TImage::mouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    const bool click = button == mbLeft && m_clicking && x >= 0 && y >= 0 && x < Width()
-                       && y < Height();
-    if (button == mbLeft)
-        m_clicking = false;
-    win32::Protect(OnMouseUp, this, button, shift, x, y);
-    if (click)
+    if (button == mbLeft && m_left.release(x, y, Width(), Height()))
         Click();
+    win32::Protect(OnMouseUp, this, button, shift, x, y);
 }
 
 void TImage::Click()
 {
     win32::Protect(OnClick, this);
+}
+
+void TImage::captureLost()
+{
+    if (m_left.lose())
+        win32::Protect(OnMouseUp, this, mbLeft, TShiftState(0), core::PictureMouse::lostX, core::PictureMouse::lostY);
 }

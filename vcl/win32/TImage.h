@@ -4,6 +4,8 @@
 // within the control.
 #pragma once
 
+#include "PictureMouse.h"
+
 #include "TBitmap.h"
 #include "TControl.h"
 
@@ -27,8 +29,9 @@ public:
     void mouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void mouseMove(TShiftState shift, int x, int y) override;
     void mouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void captureLost() override;
 
 private:
     TBitmap m_picture;
-    bool m_clicking = false;
+    core::PictureMouse m_left;
 };

@@ -1,6 +1,9 @@
 #include "TLabel.h"
 
 #include "Accessible.h"
+#include "FontMerge.h"
+#include "Scaling.h"
+
 #include "TWinControl.h"
 
 TLabel::~TLabel()
@@ -20,10 +23,10 @@ void TLabel::SetCaption(std::u16string_view caption)
 
 void TLabel::SetFont(const TFont &font)
 {
-    m_font = font;
+    m_font = core::mergedFont(font, parent()->font());
     if (m_fontHandle)
         DeleteObject(m_fontHandle);
-    m_fontHandle = win32::makeFont(font);
+    m_fontHandle = win32::makeFont(m_font);
     fit();
 }
 
@@ -56,7 +59,7 @@ void TLabel::scaleBy(int m, int d)
     TGraphicControl::scaleBy(m, d);
     if (m_fontHandle) {
         TFont font = m_font;
-        font.Height = MulDiv(font.Height, m, d);
+        font.Height = core::MulDiv(font.Height, m, d);
         SetFont(font);
     }
 }

@@ -14,7 +14,9 @@ public:
 
     const std::u16string &Caption() const { return m_caption; }
     void SetCaption(std::u16string_view caption);
+    // What `font` leaves out is the parent's.
     void SetFont(const TFont &font);
+    const TFont &font() const { return m_font; }
 
     void paint(HDC dc) override;
     void scaleBy(int m, int d) override;

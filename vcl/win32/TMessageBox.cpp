@@ -1,5 +1,6 @@
 #include "TMessageBox.h"
 
+#include "Failure.h"
 #include "Protect.h"
 #include "Title.h"
 #include "Window.h"
@@ -57,18 +58,24 @@ void showMessage(std::u16string_view text, unsigned iconFlags)
     }
 }
 
+namespace {
+
+// The system's messages (the C++ library's included) are in the ANSI code page.
+std::u16string fromAnsiCodePage(std::string_view bytes)
+{
+    const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring wide(length > 0 ? length : 0, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), length);
+    return {wide.begin(), wide.end()};
+}
+
+} // namespace
+
 void showFailure(const char *what)
 {
-    std::u16string text;
-    if (what) {
-        const int length = MultiByteToWideChar(CP_UTF8, 0, what, -1, nullptr, 0);
-        std::wstring wide(length > 0 ? length - 1 : 0, L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, what, -1, wide.data(), length);
-        text.assign(wide.begin(), wide.end());
-    } else {
-        text = u"Unknown failure";
-    }
-    showMessage(text, MB_ICONERROR);
+    const std::u16string text = core::failureText(core::decodeMessage(what, fromAnsiCodePage));
+    // A failure while a failure box is up is not shown on top of it.
+    core::failureBoxes().showOne([&] { showMessage(text, MB_ICONERROR); });
 }
 
 } // namespace win32

@@ -1,6 +1,8 @@
 #include "TPageControl.h"
 
 #include "FocusCycle.h"
+#include "FocusWalk.h"
+#include "KeyboardWalk.h"
 
 #include <commctrl.h>
 
@@ -31,6 +33,7 @@ void TTabSheet::SetCaption(std::u16string_view caption)
 TPageControl::TPageControl(TWinControl *parent) : TWinControl(parent)
 {
     pageControls().push_back(this);
+    win32::walkPagesWith(&TPageControl::stepFocused);
     create(WC_TABCONTROLW, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS
                                | TCS_BUTTONS | TCS_FLATBUTTONS | TCS_SINGLELINE,
            WS_EX_CONTROLPARENT);
@@ -134,12 +137,37 @@ void TPageControl::showPage(int index, bool focusWasOnPage)
     }
     // Made hidden with its controls, then shown with them in one drawing.
     ShowWindow(m_pages[index]->handle(), SW_SHOW);
-    if (focusWasOnPage) {
-        // The first control of the new page that takes the focus, as Tab would reach it.
-        const std::vector<HWND> stops = win32::tabStops(m_pages[index]->handle());
-        if (!stops.empty())
-            win32::focusByKeyboard(stops.front());
+    // The first control of the new page that takes the focus, as Tab would reach it.
+    const std::vector<HWND> stops = win32::tabStops(m_pages[index]->handle());
+    switch (core::focusAfterPageSwitch(focusWasOnPage ? core::FocusBefore::LeavingPage : core::FocusBefore::Elsewhere,
+                                       !stops.empty())) {
+    case core::FocusAfter::NewPageFirst:
+        win32::focusByKeyboard(stops.front());
+        break;
+    case core::FocusAfter::PageButtons:
+        SetFocus(handle());
+        break;
+    case core::FocusAfter::Stays:
+        break;
     }
+}
+
+bool TPageControl::focusOnPage() const
+{
+    const HWND focus = GetFocus();
+    return focus && focus != handle() && IsChild(handle(), focus);
+}
+
+// The tab control takes the focus as a button is pressed: where the focus was before the press
+// is what the page switch that follows (at the press or at the release) goes by.
+LRESULT TPageControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)
+        m_pressedFromPage = focusOnPage();
+    const LRESULT result = TWinControl::onMessage(message, wParam, lParam);
+    if (message == WM_LBUTTONUP)
+        m_pressedFromPage = false;
+    return result;
 }
 
 bool TPageControl::stepFocused(HWND form, int step)
@@ -161,9 +189,9 @@ bool TPageControl::stepFocused(HWND form, int step)
 LRESULT TPageControl::notified(UINT message, WPARAM, LPARAM lParam, bool &handled)
 {
     if (message == WM_NOTIFY && reinterpret_cast<NMHDR *>(lParam)->code == TCN_SELCHANGE) {
-        const HWND focus = GetFocus();
-        const bool onPage = focus && focus != handle() && IsChild(handle(), focus);
-        showPage(static_cast<int>(SendMessageW(handle(), TCM_GETCURSEL, 0, 0)), onPage);
+        const bool fromPage = m_pressedFromPage || focusOnPage();
+        m_pressedFromPage = false;
+        showPage(static_cast<int>(SendMessageW(handle(), TCM_GETCURSEL, 0, 0)), fromPage);
         return 0;
     }
     handled = false;

@@ -1,7 +1,7 @@
 // The page control: the common controls' tab control with its page buttons as flat buttons in
 // one row, in the control's font, and its pages (TTabSheet) as windows of their own over its page
-// area, of which the active one is shown. A page switch that leaves a page holding the focus
-// gives the focus to the first control of the new page, its whole text selected. A page's
+// area, of which the active one is shown. Where the focus goes on a page switch, by key or by
+// click, is the rule of vcl/core/FocusWalk.h. A page's
 // window, and those of its controls, are made when the page is first shown.
 #pragma once
 
@@ -18,7 +18,7 @@ public:
 
     void SetCaption(std::u16string_view caption);
     const std::u16string &Caption() const { return m_caption; }
-    TPageControl *pageControl() const { return m_pageControl; }
+    TPageControl *PageControl() const { return m_pageControl; }
     // A page is placed by its page control: only what it holds is scaled.
     void scaleBy(int m, int d) override { scaleChildren(m, d); }
 
@@ -52,13 +52,16 @@ public:
 protected:
     void fontChanged() override;
     LRESULT notified(UINT message, WPARAM wParam, LPARAM lParam, bool &handled) override;
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void windowMade() override;
 
 private:
     void showPage(int index, bool focusWasOnPage);
+    bool focusOnPage() const;
     void placePages();
     void insertItem(int index);
 
     std::vector<TTabSheet *> m_pages;
     int m_active = -1;
+    bool m_pressedFromPage = false; // while a press is handled: the focus was on the shown page
 };

@@ -3,6 +3,9 @@
 #include "Accessible.h"
 #include "TControl.h"
 
+#include "FontMerge.h"
+#include "Scaling.h"
+
 #include <windowsx.h>
 
 #include <algorithm>
@@ -109,10 +112,10 @@ void TWinControl::SetBounds(int left, int top, int width, int height)
 
 void TWinControl::SetFont(const TFont &font)
 {
-    m_font = std::make_unique<TFont>(font);
+    m_font = std::make_unique<TFont>(m_parent ? core::mergedFont(font, m_parent->font()) : font);
     if (m_fontHandle)
         DeleteObject(m_fontHandle);
-    m_fontHandle = win32::makeFont(font);
+    m_fontHandle = win32::makeFont(*m_font);
     fontChanged();
 }
 
@@ -140,10 +143,11 @@ void TWinControl::fontChanged()
 
 namespace {
 
+// As the edges of a RECT: left, top, width, height.
 RECT scaled(int left, int top, int width, int height, int m, int d)
 {
-    const int newLeft = MulDiv(left, m, d), newTop = MulDiv(top, m, d);
-    return {newLeft, newTop, MulDiv(left + width, m, d) - newLeft, MulDiv(top + height, m, d) - newTop};
+    const core::Rect r = core::scaled({left, top, width, height}, m, d);
+    return {r.left, r.top, r.width, r.height};
 }
 
 } // namespace
@@ -161,7 +165,7 @@ void TWinControl::scaleBy(int m, int d)
     SetBounds(r.left, r.top, r.right, r.bottom);
     if (m_font) {
         TFont font = *m_font;
-        font.Height = MulDiv(font.Height, m, d);
+        font.Height = core::MulDiv(font.Height, m, d);
         SetFont(font);
     }
 }
@@ -202,8 +206,12 @@ LRESULT TWinControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (routeMouse(message, wParam, lParam))
         return 0;
-    if (message == WM_CAPTURECHANGED)
+    if (message == WM_CAPTURECHANGED && m_captured) {
+        // Taken away (a box opened, the system's own): what the press started ends.
+        TGraphicControl *lost = m_captured;
         m_captured = nullptr;
+        lost->captureLost();
+    }
     if (message == WM_PAINT && !m_graphics.empty()) {
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(handle(), &paint);

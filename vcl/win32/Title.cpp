@@ -1,19 +1,29 @@
 #include "Title.h"
 
+#include "FileTitle.h"
+
 #include <windows.h>
 
 namespace win32 {
 
+namespace {
+
+// The system's own case mapping, as for any other text of the user's.
+std::u16string lowered(std::u16string_view text)
+{
+    std::u16string result(text);
+    if (!result.empty())
+        CharLowerBuffW(reinterpret_cast<wchar_t *>(result.data()), static_cast<DWORD>(result.size()));
+    return result;
+}
+
+} // namespace
+
 std::wstring titleFromFileName(std::wstring_view path)
 {
-    const auto slash = path.find_last_of(L"\\/:");
-    std::wstring name(slash == std::wstring_view::npos ? path : path.substr(slash + 1));
-    name = name.substr(0, name.find(L'.'));
-    if (name.size() > 1) {
-        // The system's own case mapping, as for any other text of the user's.
-        CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
-    }
-    return name;
+    const std::u16string title = core::titleFromFileName(
+        std::u16string_view(reinterpret_cast<const char16_t *>(path.data()), path.size()), lowered);
+    return std::wstring(title.begin(), title.end());
 }
 
 std::wstring applicationTitle()

@@ -1,5 +1,5 @@
-// The application title: the program file's name without its folder, cut before its first ".",
-// with every character after the first in lower case. It is the taskbar button's text and the
+// The application title from the program file's name, by the rule of vcl/core/FileTitle.h, with the
+// system's case mapping. It is the taskbar button's text and the
 // caption of the program's message boxes.
 #pragma once
 

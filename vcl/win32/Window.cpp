@@ -7,6 +7,7 @@ namespace win32 {
 namespace {
 
 HWND theMainWindow = nullptr;
+HWND theOwnerWindow = nullptr;
 
 // The objects behind our handles, kept in the process: under Wine a window property or the
 // common controls' subclassing costs a call to the server for every message.
@@ -36,6 +37,9 @@ void registerOwnClass()
 
 HWND mainWindow() { return theMainWindow; }
 void setMainWindow(HWND window) { theMainWindow = window; }
+
+HWND ownerWindow() { return theOwnerWindow; }
+void setOwnerWindow(HWND window) { theOwnerWindow = window; }
 
 std::wstring wide(std::u16string_view text) { return {text.begin(), text.end()}; }
 std::u16string narrowToU16(std::wstring_view text) { return {text.begin(), text.end()}; }

@@ -63,6 +63,11 @@ inline constexpr const wchar_t *ownClass = L"RebusWindow";
 HWND mainWindow();
 void setMainWindow(HWND window);
 
+// The window that owns the program's top-level windows (the application's, which carries the
+// taskbar button), while there is one; the forms know no more of the application than this.
+HWND ownerWindow();
+void setOwnerWindow(HWND window);
+
 std::wstring wide(std::u16string_view text);
 std::u16string narrowToU16(std::wstring_view text);
 

@@ -164,7 +164,8 @@ TEST(HiddenPage, KeepsWhatItsControlsAreGivenUntilItIsShown)
     EXPECT_EQ(box.left, 20);
     EXPECT_EQ(box.top, 30);
     EXPECT_EQ(box.right - box.left, 200);
-    EXPECT_EQ(box.bottom - box.top, 39);
+    // Its height is its face's, not the one it was given.
+    EXPECT_EQ(box.bottom - box.top, window.box->Height());
     const auto font = reinterpret_cast<HFONT>(SendMessageW(window.box->handle(), WM_GETFONT, 0, 0));
     EXPECT_EQ(font, window.box->fontHandle());
     // The button, with no font of its own, takes the page control's.

@@ -1,34 +1,22 @@
 #include "Title.h"
 
-#include <gtest/gtest.h>
+#include "Scenarios.h"
+#include "Utf8.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 
 namespace {
 
-struct TitleCase {
-    const wchar_t *path;
-    const wchar_t *title;
-};
-
-// Named by the test's number only: a path is no test name.
-void PrintTo(const TitleCase &, std::ostream *) {}
-
-class TitleFromFileName : public testing::TestWithParam<TitleCase> {};
-
-TEST_P(TitleFromFileName, CutsAtTheFirstDotAndLowersTheRest)
+TEST(Title, FromTheProgramFileName)
 {
-    EXPECT_EQ(win32::titleFromFileName(GetParam().path), GetParam().title);
+    for (const scenarios::TitleRow &row : scenarios::titles) {
+        if (!(row.platforms & scenarios::onWindows))
+            continue;
+        const std::u16string path = core::fromUtf8(row.path), title = core::fromUtf8(row.title);
+        SCOPED_TRACE(testing::Message() << "row " << (&row - scenarios::titles));
+        EXPECT_EQ(win32::titleFromFileName(std::wstring(path.begin(), path.end())),
+                  std::wstring(title.begin(), title.end()));
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Names, TitleFromFileName, testing::Values(
-    TitleCase{L"C:\\Games\\rebus.exe", L"rebus"},
-    TitleCase{L"C:\\Games\\QUIZ.EXE", L"Quiz"},
-    TitleCase{L"D:\\usb\\Rebus.Final.v2.exe", L"Rebus"},
-    TitleCase{L"\\\\server\\share\\dir.with.dots\\REBUS", L"Rebus"},
-    TitleCase{L"C:/mixed/slashes/ReBuS.exe", L"Rebus"},
-    TitleCase{L"E:\\РЕБУСЫ.exe", L"Ребусы"},
-    TitleCase{L"E:\\Ё.exe", L"Ё"},
-    TitleCase{L"C:\\.hidden.exe", L""}));
 
 } // namespace

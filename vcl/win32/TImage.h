@@ -4,6 +4,7 @@
 // within the control.
 #pragma once
 
+#include "PictureLookup.h"
 #include "TBitmap.h"
 #include "TControl.h"
 
@@ -11,7 +12,9 @@ class TImage : public TGraphicControl {
 public:
     explicit TImage(TWinControl *parent) : TGraphicControl(parent) {}
 
+    // The picture by its name in the program's pictures, found through the program's lookup.
     void SetPicture(std::u16string_view name);
+    static void SetPictureLookup(TPictureLookup lookup) { s_pictureLookup = lookup; }
     const TBitmap &Picture() const { return m_picture; }
     void SetAccessibleName(std::u16string_view) {}
 
@@ -29,4 +32,6 @@ public:
 private:
     TBitmap m_picture;
     bool m_clicking = false;
+
+    static inline TPictureLookup s_pictureLookup = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "Accessibility.h"
+#include "Puzzles.h"
 #include "TApplication.h"
 #include "TPageControl.h"
 #include "Unit1.h"
@@ -58,15 +59,27 @@ struct Page {
     QString image, label, edit, button;
 };
 
-// The controls of each page.
-const QList<Page> &pages()
+// The controls of each puzzle's page: its picture, whatever the form calls it, and its verdict,
+// answer box and answer button.
+QList<Page> pages()
 {
-    static const QList<Page> list = {
-        {1, "Image2", "Label1", "Edit1", "BitBtn1"}, {2, "Image3", "Label2", "Edit2", "BitBtn2"},
-        {3, "Image4", "Label3", "Edit3", "BitBtn3"}, {4, "Image5", "Label4", "Edit4", "BitBtn4"},
-        {5, "Image6", "Label5", "Edit5", "BitBtn5"}, {6, "Image7", "Label6", "Edit6", "BitBtn6"},
-    };
+    QList<Page> list;
+    for (int n = 1; n <= quiz::puzzleCount; ++n) {
+        const auto *sheet = Form1->findChild<QWidget *>(QStringLiteral("TabSheet%1").arg(n));
+        const auto *image = sheet ? sheet->findChild<TImage *>({}, Qt::FindDirectChildrenOnly)
+                                  : nullptr;
+        const QString number = QString::number(n);
+        list.append({n, image ? image->objectName() : QString(), "Label" + number, "Edit" + number,
+                     "BitBtn" + number});
+    }
     return list;
+}
+
+// The page that holds the result button, counted from 1.
+int resultPage()
+{
+    const auto *page = dynamic_cast<const TTabSheet *>(Form1->Button1->parentWidget());
+    return Form1->PageControl1->indexOf(page) + 1;
 }
 
 QString tabPath(int page)
@@ -107,7 +120,7 @@ QList<Node> expectedTree()
             {row + " answer button", panel + page.button, QAccessible::PushButton, "Ответить"},
         };
     }
-    tree.append({"result button", panelPath(6) + "/Button1", QAccessible::PushButton,
+    tree.append({"result button", panelPath(resultPage()) + "/Button1", QAccessible::PushButton,
                  "Посмотреть результат"});
     return tree;
 }
@@ -243,7 +256,7 @@ void AccessibilityTest::selectingAPage_data()
 
     QTest::newRow("row focused, 1 to 4") << 1 << "row" << 4;
     QTest::newRow("answer box focused, 2 to 5") << 2 << "Edit" << 5;
-    QTest::newRow("answer button focused, 6 to 1") << 6 << "BitBtn" << 1;
+    QTest::newRow("answer button focused, last to 1") << quiz::puzzleCount << "BitBtn" << 1;
     QTest::newRow("the page already shown") << 3 << "Edit" << 3;
 }
 
@@ -277,7 +290,7 @@ void AccessibilityTest::selectingAPage()
     QCOMPARE(QApplication::focusWidget(), clickedFocus);
 
     const QMap<QString, QAccessibleInterface *> all = nodes();
-    for (int page = 1; page <= 6; ++page) {
+    for (int page = 1; page <= quiz::puzzleCount; ++page) {
         QCOMPARE(all.value(tabPath(page))->state().selected, page == to);
         QCOMPARE(all.value(panelPath(page))->state().invisible, page != to);
     }
@@ -312,8 +325,8 @@ void AccessibilityTest::verdictIsAnnounced()
 
 void AccessibilityTest::resultButtonPresses()
 {
-    Form1->PageControl1->SetActivePageIndex(5);
-    QAccessibleInterface *button = node(panelPath(6) + "/Button1");
+    Form1->PageControl1->SetActivePageIndex(resultPage() - 1);
+    QAccessibleInterface *button = node(panelPath(resultPage()) + "/Button1");
     QVERIFY(button);
     QString shown;
     QTimer closer;

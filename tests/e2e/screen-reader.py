@@ -2,13 +2,16 @@
 # screen-reader.py PID STEP...
 # Works the program of process PID over AT-SPI, the way a screen reader does: it reads the
 # accessibility tree and acts through it, never through the mouse or the keyboard. Steps:
-#   tree     the window's tree: the close picture, the six page tabs with their panels, each
-#            answer box named by its page, page 1 selected, and nothing for the background
+#   tree     the window's tree: the close picture, a page tab with its panel for each row of
+#            the puzzle table (E2E_PUZZLES), each answer box named by its page, the result
+#            button on the last page, page 1 selected, and nothing for the background
 #            picture
 #   answer4  select page 4 through its tab, press its answer button with the answer box left
 #            empty, and hear the verdict label announce "неправильно"
 #   close    press the close picture
 # Prints one line for each step done; on the first failure prints why and exits with 1.
+import os
+import re
 import sys
 import time
 
@@ -18,7 +21,9 @@ gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
-PAGES = [f"Ребус{n}" for n in range(1, 7)]
+# The captions of the pages, one for each row of the puzzle table, in page order.
+with open(os.environ["E2E_PUZZLES"], encoding="utf-8") as table:
+    PAGES = re.findall(r'^REBUS_PUZZLE\(\s*\d+\s*,\s*u"([^"]*)"', table.read(), re.MULTILINE)
 
 
 def fail(message):
@@ -109,7 +114,7 @@ def step_tree(frame):
     for name, tab in tabs.items():
         roles = sorted(c.getRoleName() for c in children(panel_of(tab)))
         expected = ["image", "label", "push button", "text"]
-        if name == "Ребус6":
+        if name == PAGES[-1]:
             expected.insert(2, "push button")
         if roles != expected:
             fail(f"page {name} holds {roles}")
@@ -118,7 +123,7 @@ def step_tree(frame):
         if answer_box.name != name or not has(answer_box, pyatspi.STATE_EDITABLE):
             fail(f"the answer box of page {name} is {describe(answer_box)}, "
                  f"editable: {has(answer_box, pyatspi.STATE_EDITABLE)}")
-    print("ok: the tree: «Закрыть», six page tabs with their panels and named answer boxes, "
+    print(f"ok: the tree: «Закрыть», {len(PAGES)} page tabs with their panels and named answer boxes, "
           "«Ребус1» selected")
 
 

@@ -302,6 +302,19 @@ std::string formCode(const Form &form, const std::string &header)
 std::string propertyText(const Form &form, const std::string &objectName, const std::string &key)
 {
     const Object *o = findObject(*form.root, objectName);
+    if (const std::size_t slash = objectName.find('/'); slash != std::string::npos) {
+        // PARENT/CLASS: the one control of that class directly in PARENT.
+        const Object *parent = findObject(*form.root, objectName.substr(0, slash));
+        const std::string className = objectName.substr(slash + 1);
+        for (std::size_t i = 0; parent && i < parent->children.size(); ++i) {
+            const Object &child = *parent->children[i];
+            if (child.className != className)
+                continue;
+            if (o)
+                throw FormError(form.file, child.line, objectName + " names more than one control");
+            o = &child;
+        }
+    }
     if (!o)
         throw FormError(form.file, 0, "no object named " + objectName);
     const Property *p = o->find(key);

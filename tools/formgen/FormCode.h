@@ -23,7 +23,8 @@ std::string formCode(const Form &form, const std::string &header);
 std::string membersCode(const Form &form);
 
 // A property's value as a person reads it: a colour as rgb(r,g,b), a text as it is; for the
-// tests that look at the window from outside. Throws FormError when there is no such property.
+// tests that look at the window from outside. The object is named, or given as PARENT/CLASS: the
+// one control of that class in PARENT. Throws FormError when there is no such property.
 std::string propertyText(const Form &form, const std::string &objectName, const std::string &key);
 
 } // namespace formgen

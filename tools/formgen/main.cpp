@@ -4,6 +4,7 @@
 //       and handler declarations into MEMBERS.h, and checks the pages against the puzzle table
 //   formgen --query FORM OBJECT PROPERTY    prints one property's value
 //   formgen --query FORM OBJECT.PROPERTY    the same: Label1.Font.Color
+//   OBJECT may be PARENT/CLASS, the one control of that class in PARENT: TabSheet6/TImage
 // A fault of the description is reported as FILE:LINE: message, and the status is 1.
 #include "FormCode.h"
 #include "PageCheck.h"

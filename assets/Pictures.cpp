@@ -1,10 +1,13 @@
+#include "PictureLocation.h"
 #include "Pictures.h"
 
 namespace assets {
 
-QString picturePath(const QString &name)
+std::u16string pictureLocation(std::u16string_view name)
 {
-    return pictureFolder + QLatin1Char('/') + name + QStringLiteral(".bmp");
+    return (pictureFolder + QLatin1Char('/') + QString::fromUtf16(name.data(), name.size()) +
+            QStringLiteral(".bmp"))
+        .toStdU16String();
 }
 
 } // namespace assets

@@ -9,9 +9,7 @@ inline const QString backgroundPicture = QStringLiteral(":/pictures/background.b
 inline const QString closePicture = QStringLiteral(":/pictures/close.bmp");
 inline const QString applicationIcon = QStringLiteral(":/icons/MAINICON");
 
-// The folder of the pictures in the resources, and the path of the picture of a name
-// ("background", "puzzle1"), as the form description names it.
+// The folder of the pictures in the resources; pictureLocation() gives the path of one.
 inline const QString pictureFolder = QStringLiteral(":/pictures");
-QString picturePath(const QString &name);
 
 } // namespace assets

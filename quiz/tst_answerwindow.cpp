@@ -73,5 +73,6 @@ TEST(ShowResult, ShowsTheSameTextEachTime)
     }
     showResult(w, score);
     showResult(w, score);
-    EXPECT_EQ(w.messages, (std::vector<std::u16string>{u"Всего:0", u"Всего:12", u"Всего:12"}));
+    const std::u16string twice = resultText(2 * puzzleCount);
+    EXPECT_EQ(w.messages, (std::vector<std::u16string>{u"Всего:0", twice, twice}));
 }

@@ -104,7 +104,8 @@ TEST(Judge, LongAnswerIsComparedWhole)
 TEST(Judge, RejectsPuzzleNumbersOutsideTheSet)
 {
     Score score = 4;
-    for (int number : {0, 7, -1, std::numeric_limits<int>::min()})
+    for (int number : {0, puzzleCount + 1, -1, std::numeric_limits<int>::min(),
+                       std::numeric_limits<int>::max()})
         EXPECT_THROW(judge(score, number, u"таблица"), std::out_of_range) << number;
     EXPECT_EQ(score, 4);
 }
@@ -126,13 +127,25 @@ TEST(ResultText, WritesPlainSignedDecimal)
         EXPECT_EQ(resultText(c.score), c.text) << c.score;
 }
 
-TEST(Puzzles, CaptionsAndAnswersInPageOrder)
+// Every row of the table, whatever it holds: numbered in page order, captioned after its number,
+// and judged by its own answer and its own rule for a wrong one.
+TEST(Puzzles, EachRowIsJudgedByItsOwnAnswerAndRule)
 {
-    const std::u16string_view answers[] = {u"таблица", u"копирование", u"исполнитель",
-                                           u"монитор", u"информация", u"дисковод"};
+    ASSERT_GT(puzzleCount, 0);
     for (int n = 1; n <= puzzleCount; ++n) {
-        EXPECT_EQ(puzzle(n).number, n);
-        EXPECT_EQ(puzzle(n).caption, u"Ребус" + std::u16string(1, char16_t(u'0' + n)));
-        EXPECT_EQ(puzzle(n).answer, answers[n - 1]);
+        SCOPED_TRACE("puzzle " + std::to_string(n));
+        const Puzzle &p = puzzle(n);
+        EXPECT_EQ(p.number, n);
+        std::u16string caption = u"Ребус";
+        for (const char digit : std::to_string(n))
+            caption += char16_t(digit);
+        EXPECT_EQ(p.caption, caption);
+
+        Score score = 3;
+        EXPECT_EQ(judge(score, n, p.answer), verdictCorrect);
+        EXPECT_EQ(score, 4);
+        EXPECT_EQ(judge(score, n, std::u16string(p.answer) + u"x"), verdictWrong);
+        EXPECT_EQ(score, p.onWrong == WrongAnswer::ResetScore ? 0 : 4);
     }
 }
+

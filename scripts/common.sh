@@ -108,7 +108,8 @@ build_tree() {
 build_windows() {
     if [ ! -f "$WINDOWS_BUILD_DIR/CMakeCache.txt" ]; then
         cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_TOOLCHAIN_FILE="$ROOT/windows/mingw-w64-x86_64.cmake" "$@"
+            -DCMAKE_TOOLCHAIN_FILE="$ROOT/windows/mingw-w64-x86_64.cmake" \
+            -DREBUS_LINUX_BUILD_DIR="$BUILD_DIR" "$@"
     fi
     cmake --build "$WINDOWS_BUILD_DIR"
 }

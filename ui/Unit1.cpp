@@ -1,10 +1,15 @@
 #include "Unit1.h"
 
+#include "PictureLocation.h"
+
 #include <cstdint>
 
 TForm1 *Form1 = nullptr;
 
-// The drag of the window by its background picture.
+// The form names its pictures as the program keeps them; the picture controls find them so
+// from the start.
+static const bool picturesFound = (TImage::SetPictureLookup(&assets::pictureLocation), true);
+
 bool Dragging = false;
 int DragOriginX = 0;
 int DragOriginY = 0;

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# check-program.sh EXE PICTURES_DIR [LINUX_PICTURES_DIR]
+# check-program.sh EXE PICTURES_DIR PICTURE_COUNT [LINUX_PICTURES_DIR]
 # Checks the Windows program file from outside: a 64-bit GUI program that imports only Windows'
 # own DLLs, with the icon "MAINICON" (Russian, one 744-byte member), each picture the very BMP
-# file that PICTURES_DIR holds, a version resource and a manifest that asks for no visual styles.
+# file that PICTURES_DIR holds (PICTURE_COUNT of them), a version resource and a manifest that asks for no visual styles.
 # Where LINUX_PICTURES_DIR exists (the Linux build's), its files must be the same bytes too.
 set -euo pipefail
-exe=$1 pictures=$2 linux=${3:-}
+exe=$1 pictures=$2 expected=$3 linux=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -45,7 +45,7 @@ for bmp in "$pictures"/*.bmp; do
     same "$work/$name.bmp" "$bmp"
     count=$((count + 1))
 done
-[ "$count" -eq 8 ] || fail "$count pictures, not 8"
+[ "$count" -eq "$expected" ] || fail "$count pictures, not $expected"
 if [ -n "$linux" ] && [ -d "$linux" ]; then
     same "$work/MAINICON.ico" "$linux/MAINICON.ico"
     for bmp in "$work"/*.bmp; do same "$bmp" "$linux/$(basename "$bmp")"; done

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# check-release.sh BUILD_DIR NAME CHECK_PROGRAM PICTURES_DIR
+# check-release.sh BUILD_DIR NAME CHECK_PROGRAM PICTURES_DIR PICTURE_COUNT
 # Checks the release files in BUILD_DIR from outside: NAME-windows-x64.zip holds the one folder
 # NAME/ with the program, stripped of its debug sections and symbols but otherwise the program
 # file that CHECK_PROGRAM checks, the read-me (UTF-8 with a byte-order mark, CRLF), the licence
 # and the third-party notices; SHA256SUMS gives the zip's and the installer's checksums.
 set -euo pipefail
-dir=$1 name=$2 check_program=$3 pictures=$4
+dir=$1 name=$2 check_program=$3 pictures=$4 picture_count=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -22,7 +22,7 @@ exe=$work/$name/rebus.exe
 sections=$(x86_64-w64-mingw32-objdump -h "$exe")
 ! grep -q '\.debug' <<<"$sections" || fail "the program keeps debug sections"
 [ -z "$(x86_64-w64-mingw32-nm "$exe" 2>/dev/null)" ] || fail "the program keeps its symbols"
-"$check_program" "$exe" "$pictures" >/dev/null || fail "the stripped program fails check-program.sh"
+"$check_program" "$exe" "$pictures" "$picture_count" >/dev/null || fail "the stripped program fails check-program.sh"
 echo "rebus.exe: $(stat -c %s "$exe") bytes stripped, $(stat -c %s rebus.exe) as built"
 
 readme=$work/$name/README.txt

@@ -1,5 +1,6 @@
 // The program's resources as the program reads them: the icon by its name, each picture by its
 // name at its size.
+#include "PictureLocation.h"
 #include "TBitmap.h"
 
 #include <windows.h>
@@ -26,6 +27,16 @@ struct PictureCase {
     int width, height;
 };
 
+// The pictures of the window and one for each row of the puzzle table, at the row's size.
+const PictureCase pictures[] = {
+    {u"background", 900, 700},
+    {u"close", 28, 25},
+#define REBUS_PUZZLE(number, caption, answer, wrong, picture, width, height, ppmX, ppmY) \
+    {u"" #picture, width, height},
+#include "PuzzleTable.h"
+#undef REBUS_PUZZLE
+};
+
 void PrintTo(const PictureCase &picture, std::ostream *out)
 {
     *out << std::string(picture.name, picture.name + std::char_traits<char16_t>::length(picture.name));
@@ -35,21 +46,17 @@ class Picture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(Picture, ReadsAtItsOwnSize)
 {
-    const TBitmap picture = TBitmap::fromResource(GetParam().name);
+    const TBitmap picture = TBitmap::fromResource(assets::pictureLocation(GetParam().name));
     ASSERT_FALSE(picture.Empty());
     EXPECT_EQ(picture.Width(), GetParam().width);
     EXPECT_EQ(picture.Height(), GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Picture, testing::Values(
-    PictureCase{u"background", 900, 700}, PictureCase{u"close", 28, 25},
-    PictureCase{u"puzzle1", 500, 171}, PictureCase{u"puzzle2", 504, 102},
-    PictureCase{u"puzzle3", 505, 173}, PictureCase{u"puzzle4", 501, 172},
-    PictureCase{u"puzzle5", 506, 122}, PictureCase{u"puzzle6", 286, 117}));
+INSTANTIATE_TEST_SUITE_P(All, Picture, testing::ValuesIn(pictures));
 
 TEST(Resources, UnknownPictureIsEmpty)
 {
-    EXPECT_TRUE(TBitmap::fromResource(u"puzzle7").Empty());
+    EXPECT_TRUE(TBitmap::fromResource(assets::pictureLocation(u"nopicture")).Empty());
 }
 
 } // namespace

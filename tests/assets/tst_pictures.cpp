@@ -322,15 +322,17 @@ void TestPictures::closeButton()
 
 void TestPictures::puzzleGround_data()
 {
-    QTest::addColumn<int>("number");
-    for (int n = 1; n <= 6; ++n)
-        QTest::addRow("puzzle%d", n) << n;
+    QTest::addColumn<QString>("name");
+#define REBUS_PUZZLE(number, caption, answer, wrong, picture, width, height, ppmX, ppmY) \
+    QTest::newRow(#picture) << QStringLiteral(#picture);
+#include "PuzzleTable.h"
+#undef REBUS_PUZZLE
 }
 
 void TestPictures::puzzleGround()
 {
-    QFETCH(int, number);
-    const QImage image = picture(QStringLiteral("puzzle%1").arg(number));
+    QFETCH(QString, name);
+    const QImage image = picture(name);
     const QRgb white = qRgb(255, 255, 255);
     const int w = image.width(), h = image.height();
 

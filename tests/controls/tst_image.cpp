@@ -48,6 +48,7 @@ private slots:
     void icon();
     void drawing_data();
     void drawing();
+    void pictureByName();
 };
 
 // 2 x 2 pictures: red and green in the top row, blue and white in the bottom row.
@@ -98,11 +99,10 @@ void ImageTest::programPictures_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("background") << ":/pictures/background.bmp" << QSize(900, 700);
     QTest::newRow("close") << ":/pictures/close.bmp" << QSize(28, 25);
-    const QSize puzzles[] = {{500, 171}, {504, 102}, {505, 173}, {501, 172}, {506, 122}, {286, 117}};
-    for (int n = 1; n <= 6; ++n) {
-        const QString path = QStringLiteral(":/pictures/puzzle%1.bmp").arg(n);
-        QTest::newRow(qPrintable(path)) << path << puzzles[n - 1];
-    }
+#define REBUS_PUZZLE(number, caption, answer, wrong, picture, width, height, ppmX, ppmY) \
+    QTest::newRow(#picture) << QStringLiteral(":/pictures/" #picture ".bmp") << QSize(width, height);
+#include "PuzzleTable.h"
+#undef REBUS_PUZZLE
 }
 
 void ImageTest::programPictures()
@@ -172,6 +172,24 @@ void ImageTest::drawing()
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
         }
     }
+}
+
+// A picture named in a form is found through the lookup that the program installs; without one,
+// the name is the place.
+void ImageTest::pictureByName()
+{
+    TImage control;
+    control.SetPicture(u":/pictures/close.bmp");
+    QCOMPARE(control.picture(), u":/pictures/close.bmp"_qs);
+    QCOMPARE(control.image().size(), QSize(28, 25));
+
+    TImage::SetPictureLookup([](std::u16string_view name) {
+        return u":/pictures/" + std::u16string(name) + u".bmp";
+    });
+    control.SetPicture(u"background");
+    TImage::SetPictureLookup(nullptr);
+    QCOMPARE(control.picture(), u":/pictures/background.bmp"_qs);
+    QCOMPARE(control.image().size(), QSize(900, 700));
 }
 
 QTEST_MAIN(ImageTest)

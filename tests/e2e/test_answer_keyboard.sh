@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# With the keyboard only: answer puzzle 1, see the verdict, open the result on page 6, read it and
+# With the keyboard only: answer puzzle 1, see the verdict, open the result on the last page, read it and
 # close the box with Enter.
 set -euo pipefail
 
@@ -35,7 +35,7 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 wait_active
 
-# The focus starts on the row of page buttons. Ctrl+Shift+Tab shows page 6 and leaves the focus
+# The focus starts on the row of page buttons. Ctrl+Shift+Tab shows the last page and leaves the focus
 # on the row, from where Shift+Tab goes round to the page's last control, the result button.
 # The box shows the score at the start.
 xdotool key ctrl+shift+Tab
@@ -46,7 +46,7 @@ xdotool key Return
 open_box start
 close_box
 
-# Ctrl+Tab leaves page 6 for page 1, and the focus that was on the result button goes to page 1's
+# Ctrl+Tab leaves the last page for page 1, and the focus that was on the result button goes to page 1's
 # answer box. Cyrillic letters each need a keymap change, hence the slow typing; xdotool reads
 # the text through the locale, so it gets a UTF-8 one whatever the caller's.
 xdotool key ctrl+Tab
@@ -63,7 +63,7 @@ xdotool key space
 until_shot after shows_verdict after "$verdict_band"
 verdict_is_right
 
-# Ctrl+Shift+Tab from page 1 shows page 6 with the focus in its answer box; two Tabs more reach
+# Ctrl+Shift+Tab from page 1 shows the last page with the focus in its answer box; two Tabs more reach
 # the result button.
 xdotool key ctrl+shift+Tab
 sleep 0.3

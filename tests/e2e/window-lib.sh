@@ -201,6 +201,28 @@ drag() {
 # 296 of the page), on the screen, with the window at the screen's origin as it opens.
 verdict_band=400x31+370+381
 
+# form_value OBJECT PROPERTY: a property of the form description (E2E_FORM), read by the form's
+# generator (E2E_FORMGEN); OBJECT may be PARENT/CLASS, as TabSheet6/TImage.
+form_value() {
+    "${E2E_FORMGEN:?names the form generator}" --query "${E2E_FORM:?names the form description}" \
+        "$1" "$2"
+}
+
+# The puzzle table (E2E_PUZZLES), one row a page: puzzle_count, the number of pages (the last
+# page's number, where the result button is); puzzle_answers, each page's answer on a line;
+# puzzle_picture N, the name of page N's picture.
+puzzle_count() {
+    grep -c '^REBUS_PUZZLE(' "${E2E_PUZZLES:?names the puzzle table}"
+}
+puzzle_answers() {
+    sed -n 's/^REBUS_PUZZLE( *[0-9]* *, *u"[^"]*" *, *u"\([^"]*\)".*/\1/p' \
+        "${E2E_PUZZLES:?names the puzzle table}"
+}
+puzzle_picture() {
+    sed -n "s/^REBUS_PUZZLE( *$1 *,.*, *\([A-Za-z0-9_]*\) *,[^,]*,[^,]*,[^,]*,[^,]*) *\$/\1/p" \
+        "${E2E_PUZZLES:?names the puzzle table}"
+}
+
 # load_verdict_colour: sets VERDICT_COLOUR to the colour of the verdict labels' text, as
 # "rgb(R,G,B)", as the form description gives it (E2E_FORM, read by the form's generator
 # E2E_FORMGEN), so that a verdict is found by its pixels of the colour that the window draws.

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "Accessibility.h"
+#include "Puzzles.h"
 #include "TApplication.h"
 #include "TPageControl.h"
 #include "Unit1.h"
@@ -52,6 +53,13 @@ QList<std::pair<QAccessible::Event, QAccessibleInterface *>> seen;
 void recordEvent(QAccessibleEvent *event)
 {
     seen.append({event->type(), event->accessibleInterface()});
+}
+
+// The page that holds the result button, counted from 1.
+int resultPage()
+{
+    const auto *page = dynamic_cast<const TTabSheet *>(Form1->Button1->parentWidget());
+    return Form1->PageControl1->indexOf(page) + 1;
 }
 
 QString tabPath(int page)
@@ -238,7 +246,7 @@ void AccessibilityTest::selectingAPage_data()
 
     QTest::newRow("row focused, 1 to 4") << 1 << "row" << 4;
     QTest::newRow("answer box focused, 2 to 5") << 2 << "Edit" << 5;
-    QTest::newRow("answer button focused, 6 to 1") << 6 << "BitBtn" << 1;
+    QTest::newRow("answer button focused, last to 1") << quiz::puzzleCount << "BitBtn" << 1;
     QTest::newRow("the page already shown") << 3 << "Edit" << 3;
 }
 
@@ -272,7 +280,7 @@ void AccessibilityTest::selectingAPage()
     QCOMPARE(QApplication::focusWidget(), clickedFocus);
 
     const QMap<QString, QAccessibleInterface *> all = nodes();
-    for (int page = 1; page <= 6; ++page) {
+    for (int page = 1; page <= quiz::puzzleCount; ++page) {
         QCOMPARE(all.value(tabPath(page))->state().selected, page == to);
         QCOMPARE(all.value(panelPath(page))->state().invisible, page != to);
     }
@@ -307,8 +315,8 @@ void AccessibilityTest::verdictIsAnnounced()
 
 void AccessibilityTest::resultButtonPresses()
 {
-    Form1->PageControl1->SetActivePageIndex(5);
-    QAccessibleInterface *button = node(panelPath(6) + "/Button1");
+    Form1->PageControl1->SetActivePageIndex(resultPage() - 1);
+    QAccessibleInterface *button = node(panelPath(resultPage()) + "/Button1");
     QVERIFY(button);
     QString shown;
     QTimer closer;

@@ -1,19 +1,17 @@
-// The answer and result buttons of the main form, pressed the way a user presses them.
+// The answer and result buttons of the main form, pressed the way a user presses them: each
+// answer button wired to its own puzzle, box and label (the rules of judging are the quiz's, and
+// its tests go through them), and the result box.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
-#include "ClassicLook.h"
-#include "TBitBtn.h"
+#include "FormDescription.h"
+#include "Puzzles.h"
+#include "ShownForm.h"
 #include "TButton.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TPageControl.h"
-#include "Unit1.h"
 
 namespace {
 // What a message box showed before it was closed.
@@ -57,8 +55,8 @@ private slots:
     void init();
     void cleanup();
 
-    void answers_data();
-    void answers();
+    void wiring_data();
+    void wiring();
     void longAnswerReachesTheCheckWhole_data();
     void longAnswerReachesTheCheckWhole();
     void doubleClickChecksTwice();
@@ -67,101 +65,90 @@ private slots:
     void resultTwiceShowsTheSame();
 
 private:
-    TEdit *edit(int n) const { return m_form->findChild<TEdit *>(QStringLiteral("Edit%1").arg(n)); }
-    TLabel *label(int n) const
-    {
-        return m_form->findChild<TLabel *>(QStringLiteral("Label%1").arg(n));
-    }
-    TBitBtn *button(int n) const
-    {
-        return m_form->findChild<TBitBtn *>(QStringLiteral("BitBtn%1").arg(n));
-    }
+    TEdit *edit(int n) const { return m_form.edit(n); }
+    TLabel *label(int n) const { return m_form.label(n); }
+    TBitBtn *button(int n) const { return m_form.button(n); }
     void answer(int n, const QString &text);
+    // The page that holds the result button, counted from 1.
+    int resultPage() const
+    {
+        const auto *page = dynamic_cast<const TTabSheet *>(m_form->Button1->parentWidget());
+        return m_form->PageControl1->indexOf(page) + 1;
+    }
 
-    std::unique_ptr<TForm1> m_form;
+    ShownForm m_form;
 };
+
+namespace {
+QString answerOf(int n)
+{
+    const std::u16string_view answer = quiz::puzzle(n).answer;
+    return QString::fromUtf16(answer.data(), qsizetype(answer.size()));
+}
+} // namespace
 
 void tst_Answers::initTestCase()
 {
-    ClassicLook::apply(*qApp);
+    ShownForm::applyLook();
 }
 
 void tst_Answers::init()
 {
-    Score = 0;
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(m_form.open());
 }
 
 void tst_Answers::cleanup()
 {
-    m_form.reset();
+    m_form.close();
 }
 
 // Goes to page n, puts the text into its answer box and clicks its answer button.
 void tst_Answers::answer(int n, const QString &text)
 {
-    TPageControl *pages = m_form->PageControl1;
-    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->buttonRect(n - 1).center());
+    m_form.showPage(n);
     edit(n)->setText(text);
     QTest::mouseClick(button(n), Qt::LeftButton);
 }
 
-void tst_Answers::answers_data()
+void tst_Answers::wiring_data()
 {
-    QTest::addColumn<QList<int>>("pages");
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QStringList>("verdicts");
-    QTest::addColumn<int>("score");
-
-    QTest::newRow("right on 1") << QList<int>{1} << QStringList{u"таблица"_qs}
-                                << QStringList{u"правильно"_qs} << 1;
-    QTest::newRow("empty on 1") << QList<int>{1} << QStringList{QString()}
-                                << QStringList{u"неправильно"_qs} << 0;
-    QTest::newRow("capital on 4") << QList<int>{4} << QStringList{u"Монитор"_qs}
-                                  << QStringList{u"неправильно"_qs} << 0;
-    QTest::newRow("blank after on 6") << QList<int>{6} << QStringList{u"дисковод "_qs}
-                                      << QStringList{u"неправильно"_qs} << 0;
-    QTest::newRow("wrong on 1 resets")
-        << QList<int>{2, 3, 4, 1} << QStringList{u"копирование"_qs, u"исполнитель"_qs,
-                                                 u"монитор"_qs, u"монитор"_qs}
-        << QStringList{u"правильно"_qs, u"правильно"_qs, u"правильно"_qs, u"неправильно"_qs}
-        << 0;
-    QTest::newRow("wrong on 5 keeps")
-        << QList<int>{2, 3, 4, 5} << QStringList{u"копирование"_qs, u"исполнитель"_qs,
-                                                 u"монитор"_qs, u"таблица"_qs}
-        << QStringList{u"правильно"_qs, u"правильно"_qs, u"правильно"_qs, u"неправильно"_qs}
-        << 3;
-    QTest::newRow("twice on 3") << QList<int>{3, 3}
-                                << QStringList{u"исполнитель"_qs, u"исполнитель"_qs}
-                                << QStringList{u"правильно"_qs, u"правильно"_qs} << 2;
-    QTest::newRow("wrong then right on 2")
-        << QList<int>{2, 2} << QStringList{u"копирвание"_qs, u"копирование"_qs}
-        << QStringList{u"неправильно"_qs, u"правильно"_qs} << 1;
+    QTest::addColumn<int>("n");
+    for (const quiz::Puzzle &puzzle : quiz::puzzles)
+        QTest::addRow("puzzle %d", puzzle.number) << puzzle.number;
 }
 
-void tst_Answers::answers()
+// Page n's button judges page n's box by puzzle n's answer and rule, and shows the verdict in
+// page n's label, at its place in the form, and nowhere else.
+void tst_Answers::wiring()
 {
-    QFETCH(QList<int>, pages);
-    QFETCH(QStringList, texts);
-    QFETCH(QStringList, verdicts);
-    QFETCH(int, score);
-
-    const QFontMetrics fm(label(1)->font());
-    for (int i = 0; i < pages.size(); ++i) {
-        const int n = pages[i];
-        answer(n, texts[i]);
-        QCOMPARE(label(n)->caption(), verdicts[i]);
+    QFETCH(int, n);
+    const FormDescription description;
+    const QString labelName = QStringLiteral("Label%1").arg(n);
+    const QFontMetrics fm(label(n)->font());
+    const auto shows = [&](const QString &verdict) {
+        QCOMPARE(label(n)->caption(), verdict);
         QCOMPARE(label(n)->geometry(),
-                 QRect(360, 296, fm.horizontalAdvance(verdicts[i]), fm.height()));
-        // The check leaves the box, the page and the button as they were.
-        QCOMPARE(edit(n)->text(), texts[i]);
-        QCOMPARE(m_form->PageControl1->ActivePageIndex(), n - 1);
-        QVERIFY(button(n)->isEnabled());
-    }
-    QCOMPARE(Score, score);
+                 QRect(description.bounds(labelName).topLeft(),
+                       QSize(fm.horizontalAdvance(verdict), fm.height())));
+        for (int other = 1; other <= quiz::puzzleCount; ++other) {
+            if (other != n)
+                QCOMPARE(label(other)->caption(), QString());
+        }
+    };
+
+    Score = 5;
+    answer(n, answerOf(n));
+    shows(u"правильно"_qs);
+    QCOMPARE(Score, 6);
+
+    const QString wrong = answerOf(n) + u"!"_qs;
+    answer(n, wrong);
+    shows(u"неправильно"_qs);
+    QCOMPARE(Score, quiz::puzzle(n).onWrong == quiz::WrongAnswer::ResetScore ? 0 : 6);
+    // The check leaves the box, the page and the button as they were.
+    QCOMPARE(edit(n)->text(), wrong);
+    QCOMPARE(m_form->PageControl1->ActivePageIndex(), n - 1);
+    QVERIFY(button(n)->isEnabled());
 }
 
 void tst_Answers::longAnswerReachesTheCheckWhole_data()
@@ -174,7 +161,7 @@ void tst_Answers::longAnswerReachesTheCheckWhole_data()
 void tst_Answers::longAnswerReachesTheCheckWhole()
 {
     QFETCH(int, length);
-    const QString word = u"таблица"_qs;
+    const QString word = answerOf(1);
     const QString padding(length - word.size(), QChar(u'ж'));
 
     // Pasted in front of the answer, the padding makes it wrong...
@@ -203,7 +190,7 @@ void tst_Answers::longAnswerReachesTheCheckWhole()
 
 void tst_Answers::doubleClickChecksTwice()
 {
-    answer(3, u"исполнитель"_qs);
+    answer(3, answerOf(3));
     QCOMPARE(Score, 1);
     // Through the window, which turns the second press into a double click as the system does.
     const QPoint centre = button(3)->mapTo(m_form.get(), button(3)->rect().center());
@@ -231,8 +218,7 @@ void tst_Answers::result()
     QFETCH(QString, text);
 
     Score = score;
-    TPageControl *pages = m_form->PageControl1;
-    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->buttonRect(5).center());
+    m_form.showPage(resultPage());
     const Shown shown = closingBoxes(
         [this] { QTest::mouseClick(m_form->Button1, Qt::LeftButton); }, closeKey);
     QCOMPARE(shown.boxes, 1);
@@ -244,7 +230,7 @@ void tst_Answers::result()
 
 void tst_Answers::resultTwiceShowsTheSame()
 {
-    answer(6, u"дисковод"_qs);
+    answer(resultPage(), answerOf(resultPage()));
     const Shown first = closingBoxes([this] { m_form->Button1->click(); });
     const Shown second = closingBoxes([this] { m_form->Button1->click(); });
     QCOMPARE(first.text, u"Всего:1"_qs);

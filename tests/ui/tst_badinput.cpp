@@ -6,13 +6,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <memory>
-
-#include "ClassicLook.h"
-#include "TBitBtn.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "Unit1.h"
+#include "ShownForm.h"
 
 class tst_BadInput : public QObject
 {
@@ -26,26 +20,22 @@ private slots:
     void pastedAnswerIsJudgedWrong();
 
 private:
-    std::unique_ptr<TForm1> m_form;
+    ShownForm m_form;
 };
 
 void tst_BadInput::initTestCase()
 {
-    ClassicLook::apply(*qApp);
+    ShownForm::applyLook();
 }
 
 void tst_BadInput::init()
 {
-    Score = 5;
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(m_form.open(5));
 }
 
 void tst_BadInput::cleanup()
 {
-    m_form.reset();
+    m_form.close();
 }
 
 void tst_BadInput::pastedAnswerIsJudgedWrong_data()

@@ -4,8 +4,6 @@
 
 #include <QtTest>
 
-extern bool Dragging;
-
 class CloseTest : public QObject
 {
     Q_OBJECT

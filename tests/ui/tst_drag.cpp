@@ -5,10 +5,6 @@
 #include <QDialog>
 #include <QtTest>
 
-extern bool Dragging;
-extern int DragOriginX;
-extern int DragOriginY;
-
 class DragTest : public QObject
 {
     Q_OBJECT

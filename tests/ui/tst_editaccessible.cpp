@@ -10,6 +10,7 @@
 #include "Accessibility.h"
 #include "AccessibleFactory.h"
 #include "ClassicLook.h"
+#include "Puzzles.h"
 #include "TEdit.h"
 #include "Typing.h"
 #include "Unit1.h"
@@ -122,7 +123,7 @@ QAccessibleTextInterface *tst_EditAccessible::textOf(TEdit *edit) const
 void tst_EditAccessible::roleAndName_data()
 {
     QTest::addColumn<int>("page");
-    for (int page = 1; page <= 6; ++page)
+    for (int page = 1; page <= quiz::puzzleCount; ++page)
         QTest::addRow("page %d", page) << page;
 }
 

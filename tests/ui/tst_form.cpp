@@ -1,6 +1,7 @@
 // The main form as its description builds it: properties, children, stacking, placement and the
 // window position.
 #include "ClassicLook.h"
+#include "FormDescription.h"
 #include "Unit1.h"
 
 #include <QtTest>
@@ -8,6 +9,15 @@
 class FormTest : public QObject
 {
     Q_OBJECT
+
+private:
+    // The window's size as the description gives it.
+    QSize describedSize() const
+    {
+        return QSize(m_description.number(u"Form1"_qs, "ClientWidth"),
+                     m_description.number(u"Form1"_qs, "ClientHeight"));
+    }
+    FormDescription m_description;
 
 private slots:
     void initTestCase();
@@ -29,47 +39,45 @@ void FormTest::initTestCase()
 
 void FormTest::description()
 {
+    const QString name = u"Form1"_qs;
     TForm1 form;
-    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
-    QCOMPARE(toQString(form.Caption()), QStringLiteral("Form1"));
-    QVERIFY(form.windowTitle() != QStringLiteral("Form1"));
+    QCOMPARE(form.objectName(), name);
+    QCOMPARE(toQString(form.Caption()), m_description.text(name, "Caption"));
+    QVERIFY(form.windowTitle() != m_description.text(name, "Caption"));
     QCOMPARE(form.BorderStyle(), TForm::bsNone);
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(form.isWindow());
-    QCOMPARE(form.size(), QSize(898, 698));
+    QCOMPARE(form.size(), describedSize());
     QCOMPARE(form.Position(), TForm::poDefaultPosOnly);
     QCOMPARE(form.Color(), TForm::clBtnFace);
-    QCOMPARE(form.fontName(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form.fontHeight(), -11);
-    QCOMPARE(form.font().pixelSize(), 11);
-    QCOMPARE(form.PixelsPerInch(), 96);
-    QCOMPARE(form.TextHeight(), 13);
+    QCOMPARE(form.fontName(), m_description.text(name, "Font.Name"));
+    QCOMPARE(form.fontHeight(), m_description.number(name, "Font.Height"));
+    QCOMPARE(form.font().pixelSize(), -m_description.number(name, "Font.Height"));
+    QCOMPARE(form.PixelsPerInch(), m_description.number(name, "PixelsPerInch"));
+    QCOMPARE(form.TextHeight(), m_description.number(name, "TextHeight"));
     QVERIFY(form.Scaled());
 }
 
 void FormTest::children_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("picture");
-
-    QTest::newRow("Image1") << "Image1" << QRect(0, 0, 897, 697) << ":/pictures/background.bmp";
-    QTest::newRow("Image8") << "Image8" << QRect(864, 0, 33, 33) << ":/pictures/close.bmp";
-    QTest::newRow("PageControl1") << "PageControl1" << QRect(16, 56, 873, 625) << "";
+    for (const auto &child : m_description.object(u"Form1"_qs)->children) {
+        const QString name = QString::fromStdString(child->name);
+        QTest::newRow(qPrintable(name)) << name;
+    }
 }
 
 void FormTest::children()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, picture);
+    const QString picture = m_description.text(name, "Picture");
 
     TForm1 form;
     auto *child = form.findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(child);
-    QCOMPARE(child->geometry(), geometry);
+    QCOMPARE(child->geometry(), m_description.bounds(name));
     if (auto *image = qobject_cast<TImage *>(child))
-        QCOMPARE(image->picture(), picture);
+        QCOMPARE(image->picture(), QStringLiteral(":/pictures/%1.bmp").arg(picture));
     else
         QVERIFY(picture.isEmpty());
 }
@@ -125,7 +133,7 @@ void FormTest::placement()
     form.hide();
     form.show();
     QCOMPARE(QPoint(form.Left(), form.Top()), QPoint(300, 0));
-    QCOMPARE(form.size(), QSize(898, 698));
+    QCOMPARE(form.size(), describedSize());
 }
 
 void FormTest::leftAndTop_data()
@@ -151,7 +159,7 @@ void FormTest::leftAndTop()
     form.SetTop(top);
     QCOMPARE(QPoint(form.Left(), form.Top()), QPoint(left, top));
     QCOMPARE(form.pos(), QPoint(left, top));
-    QCOMPARE(form.size(), QSize(898, 698));
+    QCOMPARE(form.size(), describedSize());
 }
 
 // Beside the background picture the window shows the button face.
@@ -159,12 +167,14 @@ void FormTest::edgeColours()
 {
     TForm1 form;
     const QImage image = form.grab().toImage();
-    QCOMPARE(image.size(), QSize(898, 698));
-    for (int y = 0; y < 698; ++y)
-        QCOMPARE(image.pixel(897, y), ClassicLook::clBtnFace);
-    for (int x = 0; x < 898; ++x)
-        QCOMPARE(image.pixel(x, 697), ClassicLook::clBtnFace);
-    QCOMPARE(image.pixel(896, 696), form.Image1->image().pixel(896, 696));
+    const QSize size = describedSize();
+    QCOMPARE(image.size(), size);
+    for (int y = 0; y < size.height(); ++y)
+        QCOMPARE(image.pixel(size.width() - 1, y), ClassicLook::clBtnFace);
+    for (int x = 0; x < size.width(); ++x)
+        QCOMPARE(image.pixel(x, size.height() - 1), ClassicLook::clBtnFace);
+    const QPoint corner = form.Image1->geometry().bottomRight();
+    QCOMPARE(image.pixel(corner), form.Image1->image().pixel(corner));
 }
 
 QTEST_MAIN(FormTest)

@@ -134,7 +134,8 @@ void HandlerErrorsTest::answerCheckFails()
 void HandlerErrorsTest::resultClickFails()
 {
     Score = 2;
-    m_form->PageControl1->SetActivePageIndex(5);
+    // The page that holds the result button.
+    m_form->PageControl1->SetActivePage(dynamic_cast<TTabSheet *>(m_form->Button1->parentWidget()));
     int clicks = 0;
     m_form->Button1->OnClick = [this, formHandler = m_form->Button1->OnClick,
                                 &clicks](TObject *sender) {

@@ -2,13 +2,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include <memory>
-
-#include "ClassicLook.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TPageControl.h"
-#include "Unit1.h"
+#include "Puzzles.h"
+#include "ShownForm.h"
 
 namespace {
 struct Stroke {
@@ -56,26 +51,22 @@ private slots:
 private:
     void press(const QString &keys);
 
-    std::unique_ptr<TForm1> m_form;
+    ShownForm m_form;
 };
 
 void tst_Keyboard::initTestCase()
 {
-    ClassicLook::apply(*qApp);
+    ShownForm::applyLook();
 }
 
 void tst_Keyboard::init()
 {
-    Score = 0;
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(m_form.open());
 }
 
 void tst_Keyboard::cleanup()
 {
-    m_form.reset();
+    m_form.close();
 }
 
 // The keys go to the window, which hands them to the focused control, as the system does.
@@ -113,44 +104,51 @@ void tst_Keyboard::walk_data()
     QTest::newRow("backtab x2") << u"Backtab Backtab"_qs << u"Edit1"_qs << 1;
     QTest::newRow("backtab x3") << u"Backtab Backtab Backtab"_qs << u"PageControl1"_qs << 1;
 
+    // The last page, which Ctrl+Shift+Tab reaches from the first, and its controls.
+    const int last = quiz::puzzleCount;
+    const auto onLast = [last](const char *name) { return QStringLiteral("%1%2").arg(name).arg(last); };
+    const QString allPages = QStringList(last, u"Ctrl+Tab"_qs).join(u' ');
+
     // Page switching from the row keeps the focus on the row and wraps round.
     QTest::newRow("ctrl+tab") << u"Ctrl+Tab"_qs << u"PageControl1"_qs << 2;
-    QTest::newRow("ctrl+shift+tab on page 1") << u"Ctrl+Backtab"_qs << u"PageControl1"_qs << 6;
-    QTest::newRow("ctrl+tab on page 6")
+    QTest::newRow("ctrl+shift+tab on page 1") << u"Ctrl+Backtab"_qs << u"PageControl1"_qs << last;
+    QTest::newRow("ctrl+tab on the last page")
         << u"Ctrl+Backtab Ctrl+Tab"_qs << u"PageControl1"_qs << 1;
-    QTest::newRow("ctrl+tab x6") << u"Ctrl+Tab Ctrl+Tab Ctrl+Tab Ctrl+Tab Ctrl+Tab Ctrl+Tab"_qs
-                                 << u"PageControl1"_qs << 1;
+    QTest::newRow("ctrl+tab on every page") << allPages << u"PageControl1"_qs << 1;
     QTest::newRow("arrow on the row") << u"Right Right"_qs << u"PageControl1"_qs << 3;
 
     // From a control of the page, to the new page's answer box.
     QTest::newRow("ctrl+tab from the box") << u"Tab Ctrl+Tab"_qs << u"Edit2"_qs << 2;
     QTest::newRow("ctrl+tab from the button") << u"Tab Tab Ctrl+Tab"_qs << u"Edit2"_qs << 2;
-    QTest::newRow("ctrl+shift+tab from the box") << u"Tab Ctrl+Backtab"_qs << u"Edit6"_qs << 6;
+    QTest::newRow("ctrl+shift+tab from the box") << u"Tab Ctrl+Backtab"_qs << onLast("Edit")
+                                                 << last;
     QTest::newRow("ctrl+tab from the result button")
         << u"Ctrl+Backtab Backtab Ctrl+Tab"_qs << u"Edit1"_qs << 1;
     QTest::newRow("tab after a page switch")
         << u"Tab Ctrl+Tab Ctrl+Tab Tab"_qs << u"BitBtn3"_qs << 3;
 
-    // Page 6 has the result button after the answer button; hidden pages are skipped.
-    QTest::newRow("page 6 tab") << u"Ctrl+Backtab Tab"_qs << u"Edit6"_qs << 6;
-    QTest::newRow("page 6 tab x3") << u"Ctrl+Backtab Tab Tab Tab"_qs << u"Button1"_qs << 6;
-    QTest::newRow("page 6 tab x4") << u"Ctrl+Backtab Tab Tab Tab Tab"_qs << u"PageControl1"_qs
-                                   << 6;
-    QTest::newRow("page 6 backtab") << u"Ctrl+Backtab Backtab"_qs << u"Button1"_qs << 6;
-    QTest::newRow("page 5 backtab") << u"Ctrl+Backtab Ctrl+Backtab Backtab"_qs << u"BitBtn5"_qs
-                                    << 5;
+    // The last page has the result button after the answer button; hidden pages are skipped.
+    QTest::newRow("last page tab") << u"Ctrl+Backtab Tab"_qs << onLast("Edit") << last;
+    QTest::newRow("last page tab x3") << u"Ctrl+Backtab Tab Tab Tab"_qs << u"Button1"_qs << last;
+    QTest::newRow("last page tab x4") << u"Ctrl+Backtab Tab Tab Tab Tab"_qs << u"PageControl1"_qs
+                                      << last;
+    QTest::newRow("last page backtab") << u"Ctrl+Backtab Backtab"_qs << u"Button1"_qs << last;
+    QTest::newRow("the page before backtab")
+        << u"Ctrl+Backtab Ctrl+Backtab Backtab"_qs << QStringLiteral("BitBtn%1").arg(last - 1)
+        << last - 1;
 
     // Arrows on a button go round the controls of its page.
     QTest::newRow("right on the answer button") << u"Tab Tab Right"_qs << u"Edit1"_qs << 1;
     QTest::newRow("left on the answer button") << u"Tab Tab Left"_qs << u"Edit1"_qs << 1;
     QTest::newRow("up on the answer button") << u"Tab Tab Up"_qs << u"Edit1"_qs << 1;
-    QTest::newRow("page 6 right") << u"Ctrl+Backtab Tab Tab Right"_qs << u"Button1"_qs << 6;
-    QTest::newRow("page 6 down x2") << u"Ctrl+Backtab Tab Tab Down Down"_qs << u"Edit6"_qs << 6;
-    QTest::newRow("page 6 left") << u"Ctrl+Backtab Tab Tab Left"_qs << u"Edit6"_qs << 6;
-    QTest::newRow("page 6 up from the result button")
-        << u"Ctrl+Backtab Backtab Up"_qs << u"BitBtn6"_qs << 6;
-    QTest::newRow("page 6 left x2 wraps") << u"Ctrl+Backtab Tab Tab Left Left"_qs
-                                          << u"Edit6"_qs << 6;
+    QTest::newRow("last page right") << u"Ctrl+Backtab Tab Tab Right"_qs << u"Button1"_qs << last;
+    QTest::newRow("last page down x2") << u"Ctrl+Backtab Tab Tab Down Down"_qs << onLast("Edit")
+                                       << last;
+    QTest::newRow("last page left") << u"Ctrl+Backtab Tab Tab Left"_qs << onLast("Edit") << last;
+    QTest::newRow("last page up from the result button")
+        << u"Ctrl+Backtab Backtab Up"_qs << onLast("BitBtn") << last;
+    QTest::newRow("last page left x2 wraps") << u"Ctrl+Backtab Tab Tab Left Left"_qs
+                                             << onLast("Edit") << last;
 }
 
 void tst_Keyboard::walk()

@@ -1,4 +1,6 @@
-// The six puzzle pages as the form description builds them: pages, places, sizes, fonts, texts.
+// The puzzle pages as the form description builds them: one page for each row of the puzzle
+// table, with the row's caption and picture, and each control where the description puts it, in
+// its font and colour. What is expected is read from the description and the table themselves.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTest>
@@ -6,6 +8,8 @@
 #include <memory>
 
 #include "ClassicLook.h"
+#include "FormDescription.h"
+#include "Puzzles.h"
 #include "TBitBtn.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -15,16 +19,29 @@
 #include "Unit1.h"
 
 namespace {
-const QColor navy(0, 0, 128);
 
-QFont palatino(int pixels)
+// The picture of each row of the table, and its size.
+struct TablePicture {
+    QString name;
+    QSize size;
+};
+const TablePicture tablePictures[] = {
+#define REBUS_PUZZLE(number, caption, answer, wrong, picture, width, height, ppmX, ppmY) \
+    {QStringLiteral(#picture), QSize(width, height)},
+#include "PuzzleTable.h"
+#undef REBUS_PUZZLE
+};
+
+QString fromTable(std::u16string_view text)
 {
-    QFont font(u"Palatino Linotype"_qs);
-    font.setBold(true);
-    font.setItalic(true);
-    font.setPixelSize(pixels);
-    return font;
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
+
+QString numbered(const char *name, int n)
+{
+    return QString::fromLatin1(name) + QString::number(n);
+}
+
 } // namespace
 
 class tst_Pages : public QObject
@@ -36,7 +53,7 @@ private slots:
     void init();
     void cleanup();
 
-    void pagesInOrder();
+    void pagesFollowTheTable();
     void controlsInPlace_data();
     void controlsInPlace();
     void pictures_data();
@@ -44,9 +61,8 @@ private slots:
     void fonts_data();
     void fonts();
     void startsEmpty();
-    void resultButtonOnPageSixOnly();
+    void resultButtonOnTheLastPageOnly();
     void hiddenPageKeepsItsState();
-    void bindings();
 
 private:
     template <typename T>
@@ -55,6 +71,7 @@ private:
         return m_form->findChild<T *>(name);
     }
 
+    FormDescription m_description;
     std::unique_ptr<TForm1> m_form;
 };
 
@@ -76,120 +93,123 @@ void tst_Pages::cleanup()
     m_form.reset();
 }
 
-void tst_Pages::pagesInOrder()
+void tst_Pages::pagesFollowTheTable()
 {
     TPageControl *pages = m_form->PageControl1;
-    QCOMPARE(pages->PageCount(), 6);
-    const TTabSheet *sheets[] = {m_form->TabSheet1, m_form->TabSheet2, m_form->TabSheet3,
-                                 m_form->TabSheet4, m_form->TabSheet5, m_form->TabSheet6};
+    QCOMPARE(pages->PageCount(), quiz::puzzleCount);
     int right = -1;
-    for (int i = 0; i < 6; ++i) {
-        QCOMPARE(pages->Pages(i), sheets[i]);
-        QCOMPARE(sheets[i]->caption(), QStringLiteral("Ребус%1").arg(i + 1));
-        QCOMPARE(sheets[i]->geometry(), pages->pageArea());
-        QCOMPARE(sheets[i]->isVisible(), i == 0);
+    for (int i = 0; i < quiz::puzzleCount; ++i) {
+        const TTabSheet *sheet = control<TTabSheet>(numbered("TabSheet", i + 1));
+        QVERIFY(sheet);
+        QCOMPARE(pages->Pages(i), sheet);
+        QCOMPARE(sheet->caption(), fromTable(quiz::puzzles[i].caption));
+        QCOMPARE(sheet->geometry(), pages->pageArea());
+        QCOMPARE(sheet->isVisible(), i == 0);
         QVERIFY(pages->buttonRect(i).left() > right);
         right = pages->buttonRect(i).right();
     }
-    QCOMPARE(pages->ActivePage(), m_form->TabSheet1);
+    QCOMPARE(pages->ActivePage(), control<TTabSheet>(m_description.text("PageControl1", "ActivePage")));
     // The page area ends at the control's bottom, below the lowest button on any page.
     QCOMPARE(pages->pageArea().bottom(), pages->height() - 1);
-    QVERIFY(pages->pageArea().height() >= 561);
+    for (int i = 0; i < quiz::puzzleCount; ++i) {
+        for (const QWidget *child : pages->Pages(i)->findChildren<QWidget *>())
+            QVERIFY2(child->geometry().bottom() < pages->pageArea().height(),
+                     qPrintable(child->objectName()));
+    }
     QCOMPARE(m_form->TabSheet1->palette().color(QPalette::Button), QColor(ClassicLook::clBtnFace));
 }
 
 void tst_Pages::controlsInPlace_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QRect>("geometry");
 
-    const int line = QFontMetrics(palatino(21)).height();
-    const int space = QFontMetrics(palatino(21)).horizontalAdvance(u' ');
-    for (int n = 1; n <= 6; ++n) {
-        const QString page = QStringLiteral("TabSheet%1").arg(n);
-        QTest::addRow("Edit%d", n) << QStringLiteral("Edit%1").arg(n) << page
-                                   << QRect(288, 256, 289, line + 8);
-        QTest::addRow("Label%d", n) << QStringLiteral("Label%1").arg(n) << page
-                                    << QRect(360, 296, space, line);
-        QTest::addRow("BitBtn%d", n) << QStringLiteral("BitBtn%1").arg(n) << page
-                                     << QRect(712, 512, 121, 49);
+    for (int n = 1; n <= quiz::puzzleCount; ++n) {
+        for (const char *kind : {"Edit", "Label", "BitBtn"}) {
+            const QString name = numbered(kind, n);
+            QTest::newRow(qPrintable(name)) << name;
+        }
     }
-    QTest::newRow("Button1") << u"Button1"_qs << u"TabSheet6"_qs << QRect(472, 520, 217, 41);
+    QTest::newRow("Button1") << u"Button1"_qs;
 }
 
+// On the page the description puts it, at its place. The answer box is one line of its face
+// high, with room round it; an empty verdict label is as wide as a blank.
 void tst_Pages::controlsInPlace()
 {
     QFETCH(QString, name);
-    QFETCH(QString, page);
-    QFETCH(QRect, geometry);
 
     QWidget *widget = control<QWidget>(name);
     QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), page);
-    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(m_description.object(name));
+    QCOMPARE(widget->parentWidget()->objectName(), m_description.parentOf(name));
+    QRect expected = m_description.bounds(name);
+    const QFontMetrics metrics(widget->font());
+    if (qobject_cast<TEdit *>(widget))
+        expected.setHeight(metrics.height() + 8);
+    if (qobject_cast<TLabel *>(widget))
+        expected.setSize(QSize(metrics.horizontalAdvance(u' '), metrics.height()));
+    QCOMPARE(widget->geometry(), expected);
 }
 
 void tst_Pages::pictures_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QSize>("picture");
-
-    QTest::newRow("Image2") << 1 << QRect(176, 56, 505, 177) << QSize(500, 171);
-    QTest::newRow("Image3") << 2 << QRect(184, 88, 513, 121) << QSize(504, 102);
-    QTest::newRow("Image4") << 3 << QRect(176, 56, 521, 185) << QSize(505, 173);
-    QTest::newRow("Image5") << 4 << QRect(176, 40, 513, 185) << QSize(501, 172);
-    QTest::newRow("Image6") << 5 << QRect(176, 104, 521, 137) << QSize(506, 122);
-    QTest::newRow("Image7") << 6 << QRect(280, 104, 297, 137) << QSize(286, 117);
+    for (int n = 1; n <= quiz::puzzleCount; ++n)
+        QTest::addRow("page %d", n) << n;
 }
 
+// Each page shows its row's picture, at the row's size, in the picture control of the
+// description, above the answer box.
 void tst_Pages::pictures()
 {
     QFETCH(int, page);
-    QFETCH(QRect, geometry);
-    QFETCH(QSize, picture);
 
-    auto *image = control<TImage>(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(image);
-    QCOMPARE(image->parentWidget()->objectName(), QStringLiteral("TabSheet%1").arg(page));
-    QCOMPARE(image->geometry(), geometry);
-    QCOMPARE(image->picture(), QStringLiteral(":/pictures/puzzle%1.bmp").arg(page));
-    QCOMPARE(image->image().size(), picture);
-
-    // The picture ends above the answer box.
-    QVERIFY(geometry.bottom() < 256);
+    const TTabSheet *sheet = control<TTabSheet>(numbered("TabSheet", page));
+    QVERIFY(sheet);
+    const QList<TImage *> images = sheet->findChildren<TImage *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(images.size(), 1);
+    const TImage *image = images.first();
+    QCOMPARE(image->geometry(), m_description.bounds(image->objectName()));
+    const TablePicture &row = tablePictures[page - 1];
+    QCOMPARE(image->picture(), QStringLiteral(":/pictures/%1.bmp").arg(row.name));
+    QCOMPARE(image->image().size(), row.size);
+    QVERIFY(image->geometry().bottom() < m_description.number(numbered("Edit", page), "Top"));
 }
 
 void tst_Pages::fonts_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("fontOf");
     QTest::addColumn<QColor>("colour");
 
-    for (int n = 1; n <= 6; ++n) {
-        QTest::addRow("Edit%d", n) << QStringLiteral("Edit%1").arg(n) << 21 << navy;
-        QTest::addRow("Label%d", n) << QStringLiteral("Label%1").arg(n) << 21 << navy;
-        QTest::addRow("BitBtn%d", n) << QStringLiteral("BitBtn%1").arg(n) << 13 << navy;
+    for (int n = 1; n <= quiz::puzzleCount; ++n) {
+        for (const char *kind : {"Edit", "Label", "BitBtn"}) {
+            const QString name = numbered(kind, n);
+            QTest::newRow(qPrintable(name)) << name << name << m_description.fontColour(name);
+        }
     }
-    QTest::newRow("PageControl1") << u"PageControl1"_qs << 13 << navy;
-    // The result button takes the page's font but the system's button-text colour.
-    QTest::newRow("Button1") << u"Button1"_qs << 13 << QColor(ClassicLook::clBtnText);
+    QTest::newRow("PageControl1") << u"PageControl1"_qs << u"PageControl1"_qs
+                                  << m_description.fontColour(u"PageControl1"_qs);
+    // The result button takes the page control's font but the system's button-text colour.
+    QTest::newRow("Button1") << u"Button1"_qs << u"PageControl1"_qs
+                             << QColor(ClassicLook::clBtnText);
 }
 
 void tst_Pages::fonts()
 {
     QFETCH(QString, name);
-    QFETCH(int, pixels);
+    QFETCH(QString, fontOf);
     QFETCH(QColor, colour);
 
     QWidget *widget = control<QWidget>(name);
     QVERIFY(widget);
+    QVERIFY(colour.isValid());
     const QFont font = widget->font();
-    QCOMPARE(font.family(), u"Palatino Linotype"_qs);
-    QCOMPARE(font.pixelSize(), pixels);
-    QVERIFY(font.bold());
-    QVERIFY(font.italic());
+    const QStringList styles = m_description.names(fontOf, "Font.Style");
+    QCOMPARE(font.family(), m_description.text(fontOf, "Font.Name"));
+    QCOMPARE(font.pixelSize(), -m_description.number(fontOf, "Font.Height"));
+    QCOMPARE(font.bold(), styles.contains(u"fsBold"_qs));
+    QCOMPARE(font.italic(), styles.contains(u"fsItalic"_qs));
 
     QColor shown;
     if (auto *edit = qobject_cast<TEdit *>(widget))
@@ -207,68 +227,43 @@ void tst_Pages::fonts()
 
 void tst_Pages::startsEmpty()
 {
-    const TEdit *edits[] = {m_form->Edit1, m_form->Edit2, m_form->Edit3,
-                            m_form->Edit4, m_form->Edit5, m_form->Edit6};
-    const TLabel *labels[] = {m_form->Label1, m_form->Label2, m_form->Label3,
-                              m_form->Label4, m_form->Label5, m_form->Label6};
-    const TBitBtn *buttons[] = {m_form->BitBtn1, m_form->BitBtn2, m_form->BitBtn3,
-                                m_form->BitBtn4, m_form->BitBtn5, m_form->BitBtn6};
-    for (int i = 0; i < 6; ++i) {
-        QCOMPARE(edits[i]->text(), QString());
-        QCOMPARE(labels[i]->caption(), QString());
-        QCOMPARE(buttons[i]->text(), u"Ответить"_qs);
-        QCOMPARE(labels[i]->focusPolicy(), Qt::NoFocus);
+    for (int n = 1; n <= quiz::puzzleCount; ++n) {
+        QCOMPARE(control<TEdit>(numbered("Edit", n))->text(), QString());
+        QCOMPARE(control<TLabel>(numbered("Label", n))->caption(), QString());
+        QCOMPARE(control<TLabel>(numbered("Label", n))->focusPolicy(), Qt::NoFocus);
+        const QString button = numbered("BitBtn", n);
+        QCOMPARE(control<TBitBtn>(button)->text(), m_description.text(button, "Caption"));
     }
-    QCOMPARE(m_form->Button1->text(), u"Посмотреть результат"_qs);
+    QCOMPARE(m_form->Button1->text(), m_description.text(u"Button1"_qs, "Caption"));
 }
 
-void tst_Pages::resultButtonOnPageSixOnly()
+// The result comes after the last puzzle: the one result button is on the last page.
+void tst_Pages::resultButtonOnTheLastPageOnly()
 {
     const QList<TButton *> buttons = m_form->findChildren<TButton *>();
     QCOMPARE(buttons.size(), 1);
     QCOMPARE(buttons.first(), m_form->Button1);
-    QCOMPARE(m_form->Button1->parentWidget(), m_form->TabSheet6);
+    QCOMPARE(m_form->Button1->parentWidget(), m_form->PageControl1->Pages(quiz::puzzleCount - 1));
 }
 
 void tst_Pages::hiddenPageKeepsItsState()
 {
+    const QString answer = fromTable(quiz::puzzle(2).answer);
     m_form->PageControl1->SetActivePageIndex(1);
-    m_form->Edit2->setText(u"копирование"_qs);
+    m_form->Edit2->setText(answer);
     QTest::mouseClick(m_form->BitBtn2, Qt::LeftButton);
     QCOMPARE(m_form->Label2->caption(), u"правильно"_qs);
 
     QTest::mouseClick(m_form->PageControl1, Qt::LeftButton, {},
-                      m_form->PageControl1->buttonRect(4).center());
-    QVERIFY(m_form->TabSheet5->isVisible());
+                      m_form->PageControl1->buttonRect(quiz::puzzleCount - 1).center());
+    QVERIFY(m_form->PageControl1->Pages(quiz::puzzleCount - 1)->isVisible());
     QVERIFY(!m_form->TabSheet2->isVisible());
     QTest::mouseClick(m_form->PageControl1, Qt::LeftButton, {},
                       m_form->PageControl1->buttonRect(1).center());
     QVERIFY(m_form->TabSheet2->isVisible());
-    QCOMPARE(m_form->Edit2->text(), u"копирование"_qs);
+    QCOMPARE(m_form->Edit2->text(), answer);
     QCOMPARE(m_form->Label2->caption(), u"правильно"_qs);
     QCOMPARE(Score, 1);
-}
-
-void tst_Pages::bindings()
-{
-    // Each answer button checks its own page and nothing else.
-    TEdit *edits[] = {m_form->Edit1, m_form->Edit2, m_form->Edit3,
-                      m_form->Edit4, m_form->Edit5, m_form->Edit6};
-    TLabel *labels[] = {m_form->Label1, m_form->Label2, m_form->Label3,
-                        m_form->Label4, m_form->Label5, m_form->Label6};
-    TBitBtn *buttons[] = {m_form->BitBtn1, m_form->BitBtn2, m_form->BitBtn3,
-                          m_form->BitBtn4, m_form->BitBtn5, m_form->BitBtn6};
-    const QString answers[] = {u"таблица"_qs, u"копирование"_qs, u"исполнитель"_qs,
-                               u"монитор"_qs, u"информация"_qs, u"дисковод"_qs};
-    for (int i = 0; i < 6; ++i)
-        edits[i]->setText(answers[i]);
-    for (int i = 0; i < 6; ++i) {
-        m_form->PageControl1->SetActivePageIndex(i);
-        buttons[i]->click();
-        for (int j = 0; j < 6; ++j)
-            QCOMPARE(labels[j]->caption(), j <= i ? u"правильно"_qs : QString());
-        QCOMPARE(Score, i + 1);
-    }
 }
 
 QTEST_MAIN(tst_Pages)

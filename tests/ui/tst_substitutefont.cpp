@@ -11,6 +11,8 @@
 #include "ClassicLook.h"
 #include "TEdit.h"
 #include "TLabel.h"
+#include "FormDescription.h"
+#include "Puzzles.h"
 #include "Unit1.h"
 
 class tst_SubstituteFont : public QObject
@@ -50,19 +52,24 @@ void tst_SubstituteFont::heightsFollowTheFace()
     TForm1 form;
     if (scaleBy)
         form.ScaleBy(scaleBy, 13);
-    const TEdit *edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6};
-    const TLabel *labels[] = {form.Label1, form.Label2, form.Label3,
-                              form.Label4, form.Label5, form.Label6};
-    for (int i = 0; i < 6; ++i) {
-        QCOMPARE(QFontInfo(edits[i]->font()).family(), u"DejaVu Serif"_qs);
-        const int line = QFontMetrics(edits[i]->font()).height();
-        QCOMPARE(edits[i]->height(), editHeight > 0 ? editHeight : line + 8);
-        QCOMPARE(labels[i]->height(), labelHeight > 0 ? labelHeight : line);
+    const FormDescription description;
+    for (int n = 1; n <= quiz::puzzleCount; ++n) {
+        const QString editName = QStringLiteral("Edit%1").arg(n);
+        const QString labelName = QStringLiteral("Label%1").arg(n);
+        const auto *edit = form.findChild<TEdit *>(editName);
+        const auto *label = form.findChild<TLabel *>(labelName);
+        QVERIFY(edit && label);
+        QCOMPARE(QFontInfo(edit->font()).family(), u"DejaVu Serif"_qs);
+        const int line = QFontMetrics(edit->font()).height();
+        QCOMPARE(edit->height(), editHeight > 0 ? editHeight : line + 8);
+        QCOMPARE(label->height(), labelHeight > 0 ? labelHeight : line);
         // Places and widths are the form's, scaled or not.
         const auto scaled = [&](int v) { return scaleBy ? TForm::MulDiv(v, scaleBy, 13) : v; };
-        QCOMPARE(edits[i]->pos(), QPoint(scaled(288), scaled(256)));
-        QCOMPARE(edits[i]->width(), scaled(288 + 289) - scaled(288));
-        QCOMPARE(labels[i]->pos(), QPoint(scaled(360), scaled(296)));
+        const QRect box = description.bounds(editName);
+        QCOMPARE(edit->pos(), QPoint(scaled(box.left()), scaled(box.top())));
+        QCOMPARE(edit->width(), scaled(box.left() + box.width()) - scaled(box.left()));
+        const QRect verdict = description.bounds(labelName);
+        QCOMPARE(label->pos(), QPoint(scaled(verdict.left()), scaled(verdict.top())));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "FormClasses.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -226,7 +227,72 @@ const Object *findObject(const Object &o, const std::string &name)
     return nullptr;
 }
 
+// The parameters of a handler of the event, as the classes' event types have them.
+const char *handlerParameters(const std::string &event)
+{
+    if (event == "OnMouseDown" || event == "OnMouseUp")
+        return "TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y";
+    if (event == "OnMouseMove")
+        return "TObject *Sender, TShiftState Shift, int X, int Y";
+    return "TObject *Sender";
+}
+
+class MembersWriter
+{
+public:
+    explicit MembersWriter(const Form &form) : m_form(form) {}
+
+    std::string run()
+    {
+        m_out << "// Made by formgen from " << m_form.file << "; edit that file, not this one.\n"
+              << "// The members of " << m_form.root->className
+              << " that its form names, included in the body of the class.\n";
+        handlers(*m_form.root);
+        fields(*m_form.root);
+        m_out << "\n";
+        for (const std::string &name : m_order)
+            m_out << "    void " << name << "(" << m_declared[name] << ");\n";
+        return m_out.str();
+    }
+
+private:
+    void fields(const Object &o)
+    {
+        for (const auto &child : o.children) {
+            m_out << "    " << child->className << " *" << child->name << " = nullptr;\n";
+            fields(*child);
+        }
+    }
+
+    void handlers(const Object &o)
+    {
+        for (const Property &p : o.properties) {
+            if (!p.key.starts_with("On") || p.value.kind != Value::Name)
+                continue;
+            const std::string parameters = handlerParameters(p.key);
+            const auto [known, added] = m_declared.emplace(p.value.text, parameters);
+            if (added)
+                m_order.push_back(p.value.text);
+            else if (known->second != parameters)
+                throw FormError(m_form.file, p.line,
+                                p.value.text + " handles events of two kinds");
+        }
+        for (const auto &child : o.children)
+            handlers(*child);
+    }
+
+    const Form &m_form;
+    std::map<std::string, std::string> m_declared; // handler: its parameters
+    std::vector<std::string> m_order;
+    std::ostringstream m_out;
+};
+
 } // namespace
+
+std::string membersCode(const Form &form)
+{
+    return MembersWriter(form).run();
+}
 
 std::string formCode(const Form &form, const std::string &header)
 {
@@ -236,6 +302,19 @@ std::string formCode(const Form &form, const std::string &header)
 std::string propertyText(const Form &form, const std::string &objectName, const std::string &key)
 {
     const Object *o = findObject(*form.root, objectName);
+    if (const std::size_t slash = objectName.find('/'); slash != std::string::npos) {
+        // PARENT/CLASS: the one control of that class directly in PARENT.
+        const Object *parent = findObject(*form.root, objectName.substr(0, slash));
+        const std::string className = objectName.substr(slash + 1);
+        for (std::size_t i = 0; parent && i < parent->children.size(); ++i) {
+            const Object &child = *parent->children[i];
+            if (child.className != className)
+                continue;
+            if (o)
+                throw FormError(form.file, child.line, objectName + " names more than one control");
+            o = &child;
+        }
+    }
     if (!o)
         throw FormError(form.file, 0, "no object named " + objectName);
     const Property *p = o->find(key);

@@ -16,8 +16,15 @@ namespace formgen {
 // `header` is the unit's header that declares the form's class.
 std::string formCode(const Form &form, const std::string &header);
 
+// The members of the form's class that the description names: a field for each control, named
+// after it, in the order of the file, then a declaration of each handler that an event is bound
+// to. A fragment for the body of the class, which the unit's header includes there; the unit
+// defines the handlers. Throws FormError for a handler bound to events of different kinds.
+std::string membersCode(const Form &form);
+
 // A property's value as a person reads it: a colour as rgb(r,g,b), a text as it is; for the
-// tests that look at the window from outside. Throws FormError when there is no such property.
+// tests that look at the window from outside. The object is named, or given as PARENT/CLASS: the
+// one control of that class in PARENT. Throws FormError when there is no such property.
 std::string propertyText(const Form &form, const std::string &objectName, const std::string &key);
 
 } // namespace formgen

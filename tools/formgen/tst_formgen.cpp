@@ -167,6 +167,46 @@ TEST(FormCode, PropertyTextGivesColoursAsRgb)
     EXPECT_EQ(propertyText(form, "Sheet1", "Caption"), "Ребус1");
     EXPECT_THROW(propertyText(form, "Sheet1", "Font.Color"), FormError);
     EXPECT_THROW(propertyText(form, "Nobody", "Caption"), FormError);
+    // A control by its class in its parent, where it is the only one.
+    EXPECT_EQ(propertyText(form, "Sheet2/TImage", "Picture"), "puzzle2");
+    EXPECT_EQ(propertyText(form, "Sheet1/TImage", "Left"), "0");
+    EXPECT_THROW(propertyText(form, "Sheet2/TLabel", "Caption"), FormError);
+    EXPECT_THROW(propertyText(form, "Nobody/TImage", "Left"), FormError);
+}
+
+// The class's members: each control's field in the order of the file, then each handler once,
+// with the parameters of its event.
+TEST(FormCode, MembersFollowTheForm)
+{
+    const char *const form = R"(object Form1: TForm1
+  object Picture: TImage
+    OnMouseDown = PictureDown
+    OnMouseMove = PictureMove
+    OnClick = Clicked
+  end
+  object Pages: TPageControl
+    object Sheet1: TTabSheet
+      object Button: TBitBtn
+        OnClick = Clicked
+      end
+    end
+  end
+end
+)";
+    EXPECT_EQ(membersCode(parseForm(form, "f.form")),
+              "// Made by formgen from f.form; edit that file, not this one.\n"
+              "// The members of TForm1 that its form names, included in the body of the class.\n"
+              "    TImage *Picture = nullptr;\n"
+              "    TPageControl *Pages = nullptr;\n"
+              "    TTabSheet *Sheet1 = nullptr;\n"
+              "    TBitBtn *Button = nullptr;\n"
+              "\n"
+              "    void PictureDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);\n"
+              "    void PictureMove(TObject *Sender, TShiftState Shift, int X, int Y);\n"
+              "    void Clicked(TObject *Sender);\n");
+    const char *const twoKinds = "object Form1: TForm1\n  object Picture: TImage\n"
+                                 "    OnClick = Handler\n    OnMouseMove = Handler\n  end\nend\n";
+    EXPECT_THROW(membersCode(parseForm(twoKinds, "f.form")), FormError);
 }
 
 TEST(PageCheck, PagesFollowThePuzzleTable)

@@ -2,7 +2,6 @@
 
 #include "MemoryShortage.h"
 #include "MouseRouting.h"
-#include "Pictures.h"
 #include "Protect.h"
 #include "TBitmap.h"
 
@@ -97,7 +96,7 @@ QObject *TImage::mouseReceiver(QObject *receiver, const QEvent *event)
 
 void TImage::SetPicture(const String &name)
 {
-    setPicture(assets::picturePath(toQString(name)));
+    setPicture(toQString(s_pictureLookup ? s_pictureLookup(name) : name));
 }
 
 void TImage::setPicture(const QString &path)

@@ -18,6 +18,7 @@
 #include "PictureMouse.h"
 
 #include "Controls.h"
+#include "PictureLookup.h"
 #include "TControl.h"
 
 #include <QImage>
@@ -35,8 +36,10 @@ public:
     // The control that should receive `event`, sent to `receiver`, if not that one.
     static QObject *mouseReceiver(QObject *receiver, const QEvent *event);
 
-    // The picture by its name in the program's pictures ("background", "puzzle1").
+    // The picture by its name in the program's pictures ("background", "puzzle1"), found
+    // through the program's picture lookup.
     void SetPicture(const String &name);
+    static void SetPictureLookup(TPictureLookup lookup) { s_pictureLookup = lookup; }
     // The picture, by resource path. A BMP in the resources with a build-time copy in the
     // painter's layout is drawn from that copy where it lies; anything else is decoded when
     // first drawn.
@@ -80,4 +83,5 @@ private:
     QObject *m_watchedWindow = nullptr;
 
     static TImage *s_captor; // the picture holding the left button's capture, if any
+    static inline TPictureLookup s_pictureLookup = nullptr;
 };

@@ -16,8 +16,7 @@ std::uint32_t little32(const unsigned char *bytes)
 
 TBitmap TBitmap::fromResource(std::u16string_view name)
 {
-    std::wstring resource(name.begin(), name.end());
-    std::transform(resource.begin(), resource.end(), resource.begin(), towupper);
+    const std::wstring resource(name.begin(), name.end());
     TBitmap picture;
     const HRSRC found = FindResourceW(nullptr, resource.c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
     if (!found)

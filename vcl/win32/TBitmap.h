@@ -1,5 +1,5 @@
-// A picture of the program: a whole BMP file held as a resource (RCDATA, named after the
-// picture in capitals), read in place and drawn at its own size.
+// A picture of the program: a whole BMP file held as an RCDATA resource, read in place and drawn
+// at its own size.
 #pragma once
 
 #include <windows.h>
@@ -8,8 +8,8 @@
 
 class TBitmap {
 public:
-    // The picture of that name; an empty picture if the program holds none of that name or the
-    // resource is no BMP file that this reader takes.
+    // The picture in the resource of that name; an empty picture if the program holds none of
+    // that name or the resource is no BMP file that this reader takes.
     static TBitmap fromResource(std::u16string_view name);
 
     int Width() const { return m_info ? m_info->bmiHeader.biWidth : 0; }

@@ -4,7 +4,7 @@
 
 void TImage::SetPicture(std::u16string_view name)
 {
-    m_picture = TBitmap::fromResource(name);
+    m_picture = TBitmap::fromResource(s_pictureLookup ? s_pictureLookup(name) : std::u16string(name));
     invalidate();
 }
 

@@ -4,6 +4,7 @@
 // within the control.
 #pragma once
 
+#include "PictureLookup.h"
 #include "PictureMouse.h"
 
 #include "TBitmap.h"
@@ -13,7 +14,9 @@ class TImage : public TGraphicControl {
 public:
     explicit TImage(TWinControl *parent) : TGraphicControl(parent) {}
 
+    // The picture by its name in the program's pictures, found through the program's lookup.
     void SetPicture(std::u16string_view name);
+    static void SetPictureLookup(TPictureLookup lookup) { s_pictureLookup = lookup; }
     const TBitmap &Picture() const { return m_picture; }
 
     // What a left click on it does.
@@ -33,5 +36,7 @@ public:
 
 private:
     TBitmap m_picture;
-    core::PictureMouse m_left;
+#include "PictureLookup.h"
+#include "PictureMouse.h"
+
 };

@@ -63,16 +63,25 @@ protected:
 
 TEST_F(HandlerFailure, IsShownWithTheTitleAndTheProgramGoesOn)
 {
-    bool after = false;
-    const std::function<void()> failing = [] { throw std::runtime_error("Ошибка в обработчике"); };
-    win32::Protect(failing);
-    after = true;
-    EXPECT_TRUE(after);
+    int reached = 0;
+    const std::function<void()> failing = [&reached] {
+        ++reached;
+        throw std::runtime_error("Ошибка в обработчике");
+    };
+    EXPECT_NO_THROW(win32::Protect(failing));
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(seen.count, 1);
+    // The program goes on: the next handler runs as ever, with no box.
+    int next = 0;
+    const std::function<void()> fine = [&next] { ++next; };
+    win32::Protect(fine);
+    EXPECT_EQ(next, 1);
     EXPECT_EQ(seen.count, 1);
     EXPECT_EQ(seen.caption, win32::applicationTitle());
     EXPECT_EQ(seen.text, L"Ошибка в обработчике");
     // A second failure is shown again.
     win32::Protect(failing);
+    EXPECT_EQ(reached, 2);
     EXPECT_EQ(seen.count, 2);
 }
 

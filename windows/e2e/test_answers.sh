@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Answers under Wine: «таблица» on page 1 shows «правильно»; the six right answers give «Всего:6»
-# in the result box, captioned "rebus", centred on the screen and modal, closed with Enter; a
+# Answers under Wine: «таблица» on page 1 shows «правильно»; the right answer on every page of the
+# puzzle table gives «Всего:N», N the number of pages, in the result box (on the last page), captioned "rebus", centred on the screen and modal, closed with Enter; a
 # wrong first answer then gives «Всего:0». The close picture ends the program with exit code 0.
 set -euo pipefail
 [ -n "${E2E_TRACE:-}" ] && set -x
@@ -22,18 +22,19 @@ until_shot wrong shows_verdict wrong "$band"
 wrong_width=${verdict%%x*}
 [ "$wrong_width" -gt "$right_width" ] || fail "«неправильно» ($wrong_width) is not wider than «правильно» ($right_width)"
 
-# The six right answers, page by page.
-for word in таблица копирование исполнитель монитор информация дисковод; do
+# The right answers, page by page.
+last=$(puzzle_count)
+while read -r word; do
     answer "$word"
     key ctrl+Tab
-done
+done < <(puzzle_answers)
 expect page 1
 key ctrl+shift+Tab
-expect page 6
+expect page "$last"
 key Tab Tab Tab
 expect focus-caption "Посмотреть результат"
 key Return
-expect box-text "Всего:6"
+expect box-text "Всего:$last"
 shot result-box
 for check in "box-caption rebus" "box-owner-is-main 1" "main-enabled 0"; do
     [ "$(probed "${check% *}")" = "${check#* }" ] || fail "${check% *} is «$(probed "${check% *}")», expected «${check#* }»"
@@ -46,7 +47,7 @@ read -r sw sh < <(probed screen)
 # Modal: a click on the main window's answer box changes nothing.
 xdotool mousemove 400 350 click 1
 sleep 0.3
-expect box-text "Всего:6"
+expect box-text "Всего:$last"
 key Return
 expect main-enabled 1
 probe
@@ -63,7 +64,7 @@ key Delete Tab
 expect focus Button
 key space
 key ctrl+shift+Tab
-expect page 6
+expect page "$last"
 key Tab Tab
 expect focus-caption "Посмотреть результат"
 key Return
@@ -75,4 +76,4 @@ expect main-enabled 1
 xdotool mousemove 894 30 click 1
 wait_exit
 [ "$status" -eq 0 ] || fail "exit code $status"
-echo "«правильно» $right_width px, «неправильно» $wrong_width px; «Всего:6» centred, modal; «Всего:0»; closed with 0"
+echo "«правильно» $right_width px, «неправильно» $wrong_width px; «Всего:$last» centred, modal; «Всего:0»; closed with 0"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window under Wine: at the screen's origin, 898 x 698, frameless, owned by the application
-# window that carries the title and the icon; the focus on the row of page buttons; the six pages
-# by Ctrl+Tab and back round; Tab into a box and Ctrl+Tab with its text selected; Alt+F4 ends it
+# window that carries the title and the icon; the focus on the row of page buttons; every page by
+# Ctrl+Tab and back round; Tab into a box and Ctrl+Tab with its text selected; Alt+F4 ends it
 # with exit code 0.
 set -euo pipefail
 [ -n "${E2E_TRACE:-}" ] && set -x
@@ -29,10 +29,11 @@ read -r ax ay aw ah < <(probed application)
 [ "$ax" = 640 ] && [ "$ay" = 512 ] && [ "$aw" -le 1 ] && [ "$ah" -le 1 ] ||
     fail "the application window is at $ax, $ay, $aw x $ah"
 
-# The six pages by Ctrl+Tab, each looking different, then round to the first.
+# Every page by Ctrl+Tab, each looking different, then round to the first.
+last=$(puzzle_count)
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 shot page1
-for page in 2 3 4 5 6 1; do
+for page in $(seq 2 "$last") 1; do
     key ctrl+Tab
     expect page "$page"
     [ "$page" = 1 ] && break
@@ -40,7 +41,7 @@ for page in 2 3 4 5 6 1; do
     [ "$(pixels_apart "page$page" "page$((page - 1))")" -gt 1000 ] || fail "page $page looks like page $((page - 1))"
 done
 key ctrl+shift+Tab
-expect page 6
+expect page "$last"
 key ctrl+Tab
 expect page 1
 expect focus SysTabControl32
@@ -60,4 +61,4 @@ expect focus-selection "0 3"
 key alt+F4
 wait_exit
 [ "$status" -eq 0 ] || fail "exit code $status"
-echo "window at 0, 0, 898 x 698, frameless; six pages; keyboard walk; Alt+F4 ends it with 0"
+echo "window at 0, 0, 898 x 698, frameless; $last pages; keyboard walk; Alt+F4 ends it with 0"

@@ -4,6 +4,7 @@
 # with its caption and text, closed by Enter.
 set -euo pipefail
 . "$(dirname "$0")/wayland-lib.sh"
+last_page=$(puzzle_count) # the result button's page
 
 # open_box NAME: waits for the result box after Return on the result button; checks its caption
 # and keeps its text line as $E2E_WORK/NAME.png.
@@ -56,10 +57,10 @@ read -r x y < <(position)
 main_toplevel=$(sed -n 's/.*get_toplevel(new id xdg_toplevel@\([0-9]*\)).*/\1/p' "$E2E_WORK/stderr.log" |
     head -n1)
 
-# From the row of page buttons Ctrl+Shift+Tab goes round to page 6 and leaves the focus on the
+# From the row of page buttons Ctrl+Shift+Tab goes round to the last page and leaves the focus on the
 # row, from where Shift+Tab reaches the page's last control, the result button.
 input key ctrl+shift+Tab
-until_shot page6 shows_page page6 6
+until_shot lastpage shows_page lastpage "$last_page"
 input key shift+Tab
 input key Return
 open_box start
@@ -78,10 +79,10 @@ shot modal
 grep -Eq "xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@$main_toplevel\)" "$E2E_WORK/stderr.log" ||
     fail "the box does not tell the compositor which window it belongs to"
 close_box
-# The box covered part of the page: with it gone, page 6 shows still.
-until_shot modal-after shows_page modal-after 6
+# The box covered part of the page: with it gone, the last page shows still.
+until_shot modal-after shows_page modal-after "$last_page"
 
-# Ctrl+Tab leaves page 6 for page 1, and the focus that was on the result button goes to page 1's
+# Ctrl+Tab leaves the last page for page 1, and the focus that was on the result button goes to page 1's
 # answer box; the answer, then Tab to the answer button and Space.
 input key ctrl+Tab
 until_shot page1 shows_page page1 1
@@ -94,10 +95,10 @@ input key space
 until_shot verdict shows_verdict verdict "$verdict_band"
 verdict_is_right
 
-# Ctrl+Shift+Tab from page 1 shows page 6 with the focus in its answer box; two Tabs more reach
+# Ctrl+Shift+Tab from page 1 shows the last page with the focus in its answer box; two Tabs more reach
 # the result button, which now shows one point.
 input key ctrl+shift+Tab
-until_shot page6-again shows_page page6-again 6
+until_shot lastpage-again shows_page lastpage-again "$last_page"
 input key Tab
 input key Tab
 input key Return

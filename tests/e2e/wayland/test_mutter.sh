@@ -7,6 +7,7 @@
 # with-compositor: COMPOSITOR=mutter
 set -euo pipefail
 . "$(dirname "$0")/wayland-lib.sh"
+last_page=$(puzzle_count) # the result button's page
 
 # The Wayland traffic is logged, to see which window has the keyboard.
 WAYLAND_DEBUG=client start_program
@@ -20,10 +21,10 @@ wait_active
 for _ in 1 2 3; do
     input key ctrl+shift+Tab
     sleep 1
-    shot page6
-    shows_page page6 1 || break
+    shot lastpage
+    shows_page lastpage 1 || break
 done
-until_shot page6 shows_page page6 6
+until_shot lastpage shows_page lastpage "$last_page"
 input key shift+Tab
 input key Return
 
@@ -31,7 +32,7 @@ input key Return
 # across it, with twice as much room below it as above (with its own title bar). It is
 # the largest part of the screen that changed: focus frames on the main window change too.
 largest_only=1
-appeared page6 box
+appeared lastpage box
 read -r bw bh bx by <<<"$found"
 [ "$bw" -lt 400 ] && [ "$bh" -lt 200 ] || fail "the box is $bw x $bh"
 across=$((2 * bx + bw - 2 * x - 898)) down=$((3 * (by - y) - (698 - bh)))

@@ -4,6 +4,7 @@
 # the file's name, which Qt puts in the place of an empty title.
 set -euo pipefail
 . "$(dirname "$0")/wayland-lib.sh"
+last_page=$(puzzle_count) # the result button's page
 
 mkdir -p "$E2E_WORK/names"
 chmod 755 "$E2E_WORK/names"
@@ -19,10 +20,10 @@ names() {
     for _ in 1 2 3; do
         input key ctrl+shift+Tab
         sleep 0.5
-        shot page6
-        shows_page page6 1 || break
+        shot lastpage
+        shows_page lastpage 1 || break
     done
-    until_shot page6 shows_page page6 6
+    until_shot lastpage shows_page lastpage "$last_page"
     input key shift+Tab
     input key Return
     box=

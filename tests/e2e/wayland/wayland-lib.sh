@@ -122,14 +122,15 @@ drag() {
 
 # shows_page SHOT N: whether the screenshot SHOT shows puzzle page N, by its picture.
 shows_page() {
-    local left top
+    local left top picture
     read -r left top < <(position)
-    case $2 in
-        1) shows_picture "$1" puzzle1 $((left + 16 + 176)) $((top + 56 + 56)) ;;
-        2) shows_picture "$1" puzzle2 $((left + 16 + 184)) $((top + 56 + 88)) ;;
-        6) shows_picture "$1" puzzle6 $((left + 16 + 280)) $((top + 56 + 104)) ;;
-        *) fail "shows_page knows no page $2" ;;
-    esac
+    picture=$(puzzle_picture "$2")
+    [ -n "$picture" ] || fail "shows_page: the puzzle table has no page $2"
+    # The page's picture, where the form puts it on the page, which lies where the form puts the
+    # page control.
+    shows_picture "$1" "$picture" \
+        $((left + $(form_value PageControl1 Left) + $(form_value "TabSheet$2/TImage" Left))) \
+        $((top + $(form_value PageControl1 Top) + $(form_value "TabSheet$2/TImage" Top)))
 }
 
 # crop SHOT GEOMETRY NAME: a part of a screenshot, as $E2E_WORK/NAME.png.

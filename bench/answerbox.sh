@@ -4,19 +4,36 @@
 # (xclip), pastes it into page 1's answer box with Ctrl+V and prints what answerbox_probe
 # measured; then reads the clipboard back after select-all and copy, and says whether the text
 # came back whole.
+#   PAYLOADS   the payloads to paste (default: all but "invalid", 2 MB that are not UTF-8)
+#   PROGRAMS   programs to measure in turn, as NAME=PATH words (default: rebus=$REBUS)
+#   KEY_REPS, KEY_STEPS  passed on to answerbox_probe measure
 set -euo pipefail
 probe=${PROBE:-$(dirname "$REBUS")/bench/answerbox_probe}
 [ -x "$probe" ] || probe=$(dirname "$REBUS")/answerbox_probe
 payloads=${PAYLOADS:-"ascii cyrillic bidi emoji controls marks"}
 
+programs=${PROGRAMS:-rebus=$REBUS}
+
+# largest_window PID: the biggest of the process's visible windows (a Windows program under
+# Wine also has its 1 x 1 application window).
+largest_window() {
+    local win
+    for win in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null)" || continue
+        echo "$((WIDTH * HEIGHT)) $win"
+    done | sort -n | tail -n1 | cut -d' ' -f2
+}
+
 for name in $payloads; do
-    file=$E2E_WORK/$name.txt
-    "$probe" payload "$name" "$file"
-    "$REBUS" 2>"$E2E_WORK/stderr.log" &
+  file=$E2E_WORK/$name.txt
+  "$probe" payload "$name" "$file"
+  for entry in $programs; do
+    program=${entry#*=}
+    "$program" 2>"$E2E_WORK/stderr.log" &
     pid=$!
     win=
-    for _ in $(seq 200); do
-        win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+    for _ in $(seq 400); do
+        win=$(largest_window "$pid")
         [ -n "$win" ] && break
         sleep 0.05
     done
@@ -37,7 +54,7 @@ for name in $payloads; do
         xclip -selection clipboard -target TARGETS -out 2>/dev/null | grep -q UTF8_STRING && break
         sleep 0.05
     done
-    echo "== $name ($(stat -c %s "$file") bytes of UTF-8)"
+    echo "== ${entry%%=*}: $name ($(stat -c %s "$file") bytes)"
     "$probe" measure "$win" "$pid"
     # What is read back now comes from the box, not from xclip.
     kill "$xclip_pid" 2>/dev/null || true
@@ -50,4 +67,5 @@ for name in $payloads; do
     fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+  done
 done

@@ -1,7 +1,8 @@
 // Drives the quiz's window from outside, as a user and the window manager would, and prints how
 // long it takes to respond. Run by bench/answerbox.sh inside a private X server.
 //
-//   answerbox_probe payload NAME FILE    writes the payload NAME (10^6 code points) as UTF-8
+//   answerbox_probe payload NAME FILE    writes the payload NAME (10^6 code points) as UTF-8,
+//                                        or for "invalid" 2 MB that are no UTF-8
 //   answerbox_probe measure WINDOW PID   pastes, answers, idles and edits, printing the figures
 //
 // "Responding" is measured with _NET_WM_PING, the window manager's own liveness probe: the
@@ -131,8 +132,24 @@ std::u32string payload(std::string_view name)
     return text;
 }
 
+// Two million bytes that are no UTF-8 at all: lone continuation bytes and bytes that never
+// start a sequence.
+std::string invalidUtf8()
+{
+    std::string bytes(2'000'000, '\0');
+    Random rnd;
+    for (char &byte : bytes)
+        byte = char(rnd.next(2) ? 0x80 + rnd.next(0x40) : 0xf8 + rnd.next(8));
+    return bytes;
+}
+
 int writePayload(const char *name, const char *file)
 {
+    if (std::string_view(name) == "invalid") {
+        const std::string bytes = invalidUtf8();
+        std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        return 0;
+    }
     const std::u32string text = payload(name);
     if (text.empty()) {
         std::fprintf(stderr, "unknown payload %s\n", name);
@@ -156,8 +173,9 @@ public:
           m_protocols(XInternAtom(dpy, "WM_PROTOCOLS", False)),
           m_ping(XInternAtom(dpy, "_NET_WM_PING", False))
     {
-        // The window answers a ping by sending it to the root window.
-        XSelectInput(dpy, DefaultRootWindow(dpy), StructureNotifyMask);
+        // The window answers a ping by sending it to the root window, for those that watch the
+        // root's own structure (Qt) or its children's (Wine).
+        XSelectInput(dpy, DefaultRootWindow(dpy), StructureNotifyMask | SubstructureNotifyMask);
         XSync(dpy, False);
     }
 
@@ -337,7 +355,11 @@ int measure(Window win, pid_t pid)
     std::printf("paste %.0f ms | verdict %.0f ms (slowest of 5: %.0f ms) | slowest idle ping %.1f ms"
                 " | idle CPU %.1f %%\n",
                 paste, verdict.median(), verdict.max(), slowest, cpuPercent);
+    // KEY_STEPS (names separated by commas) keeps only those steps.
+    const std::string only = std::getenv("KEY_STEPS") ? std::getenv("KEY_STEPS") : "";
     for (const Step &step : steps) {
+        if (!only.empty() && ("," + only + ",").find("," + std::string(step.name) + ",") == std::string::npos)
+            continue;
         Series s;
         for (int i = 0; i < reps; ++i) {
             probe.settle(step.before);

@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "DrawingPace.h"
 #include "TForm.h"
 #include "TPageControl.h"
 #include "FocusCycle.h"
@@ -143,12 +144,14 @@ int TApplication::Run()
     ShowWindow(m_window.handle(), SW_SHOWNOACTIVATE);
     ShowWindow(m_mainForm->handle(), SW_SHOWNORMAL);
     SetForegroundWindow(m_mainForm->handle());
+    win32::DrawingPace pace(m_mainForm->handle());
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (translate(message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        if (!translate(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        pace.handled(message);
     }
     ShowWindow(m_mainForm->handle(), SW_HIDE);
     delete m_mainForm;

@@ -2,7 +2,7 @@
 // clicks come faster than they are handled (a burst of keys into a box holding a very long text),
 // no window would be drawn until all of them are. The event loop tells a DrawingPace of each
 // message it has handled, and the pace draws what waits to be drawn once drawing has waited long
-// enough.
+// enough, keeping the drawing to a fifth of the time, so that the keys still drain.
 #pragma once
 
 #include <windows.h>
@@ -11,8 +11,8 @@ namespace win32 {
 
 class DrawingPace {
 public:
-    // The most that drawing waits behind input, in milliseconds.
-    static constexpr ULONGLONG longestWait = 50;
+    // The least that drawing waits behind input, in milliseconds.
+    static constexpr ULONGLONG shortestWait = 50;
 
     explicit DrawingPace(HWND window) : m_window(window) {}
 
@@ -20,7 +20,7 @@ public:
 
 private:
     HWND m_window;
-    ULONGLONG m_drawn = GetTickCount64();
+    ULONGLONG m_due = GetTickCount64() + shortestWait;
 };
 
 } // namespace win32

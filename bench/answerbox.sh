@@ -7,6 +7,10 @@
 #   PAYLOADS   the payloads to paste (default: all but "invalid", 2 MB that are not UTF-8)
 #   PROGRAMS   programs to measure in turn, as NAME=PATH words (default: rebus=$REBUS)
 #   KEY_REPS, KEY_STEPS  passed on to answerbox_probe measure
+#   BURST      "KEYS SECONDS": instead, after the paste, type KEYS letters in SECONDS, click the
+#              close picture, and take a screenshot every second meanwhile into SHOTS (a folder);
+#              at the 8th second another window covers the program's for a second, which the
+#              program must then draw again
 set -euo pipefail
 probe=${PROBE:-$(dirname "$REBUS")/bench/answerbox_probe}
 [ -x "$probe" ] || probe=$(dirname "$REBUS")/answerbox_probe
@@ -55,7 +59,23 @@ for name in $payloads; do
         sleep 0.05
     done
     echo "== ${entry%%=*}: $name ($(stat -c %s "$file") bytes)"
-    "$probe" measure "$win" "$pid"
+    if [ -n "${BURST:-}" ]; then
+        shots=${SHOTS:-$E2E_WORK/shots}/${entry%%=*}-$name
+        mkdir -p "$shots"
+        ( for second in $(seq -w 60); do
+              sleep 1
+              [ "$second" = 08 ] && xmessage -geometry 898x698+0+0 -timeout 1 cover 2>/dev/null &
+              import -window root "$shots/$second.png" 2>/dev/null || break
+          done ) &
+        shooter=$!
+        # shellcheck disable=SC2086 # two words
+        "$probe" burst "$win" "$pid" $BURST
+        kill "$shooter" 2>/dev/null || true
+        wait "$shooter" 2>/dev/null || true
+        echo "  screenshots, one a second: $shots"
+    else
+        "$probe" measure "$win" "$pid"
+    fi
     # What is read back now comes from the box, not from xclip.
     kill "$xclip_pid" 2>/dev/null || true
     wait "$xclip_pid" 2>/dev/null || true

@@ -2,7 +2,8 @@
 # Run by scripts/bench-answerbox.sh --windows inside a private X server: pastes a million code
 # points into the answer box of rebus.exe and of peer-edit.exe (the system's edit control alone,
 # made as the program makes it) under Wine, and prints for each what bench/answerbox.sh measures:
-# how long a key holds the window, the two in turn for each payload.
+# how long a key holds the window, the two in turn for each payload. With BURST set (see
+# bench/answerbox.sh), the backlog of a burst of keys instead.
 #   REBUS      rebus.exe
 #   PROBE      the Linux build's bench/answerbox_probe
 #   WINE_RUN, WINE_GUI_PREFIX  the Wine launcher and the prefix to run in
@@ -19,7 +20,10 @@ launcher edit "$(dirname "$REBUS")/bench/peer-edit.exe"
 # Wine's server and desktop process start once and stay, as a session on Windows has them.
 "$WINE_RUN" "$WINE_GUI_PREFIX" wineboot >/dev/null 2>&1 || true
 
-export PROGRAMS="rebus=$E2E_WORK/rebus edit=$E2E_WORK/edit"
+# MEASURE: which of the two (default both).
+PROGRAMS=
+for name in ${MEASURE:-rebus edit}; do PROGRAMS+=" $name=$E2E_WORK/$name"; done
+export PROGRAMS
 export PAYLOADS=${PAYLOADS:-ascii bidi invalid}
 export KEY_REPS=${KEY_REPS:-5}
 export KEY_STEPS=${KEY_STEPS:-typing,Backspace,Right,End}

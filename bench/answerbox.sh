@@ -9,8 +9,8 @@
 #   KEY_REPS, KEY_STEPS  passed on to answerbox_probe measure
 #   BURST      "KEYS SECONDS": instead, after the paste, type KEYS letters in SECONDS, click the
 #              close picture, and take a screenshot every second meanwhile into SHOTS (a folder);
-#              at the 8th second another window covers the program's for a second, which the
-#              program must then draw again
+#              a second after the click another window covers the program's for a second, which
+#              the program must then draw again while the keys still drain
 set -euo pipefail
 probe=${PROBE:-$(dirname "$REBUS")/bench/answerbox_probe}
 [ -x "$probe" ] || probe=$(dirname "$REBUS")/answerbox_probe
@@ -64,12 +64,16 @@ for name in $payloads; do
         mkdir -p "$shots"
         ( for second in $(seq -w 60); do
               sleep 1
-              [ "$second" = 08 ] && xmessage -geometry 898x698+0+0 -timeout 1 cover 2>/dev/null &
               import -window root "$shots/$second.png" 2>/dev/null || break
           done ) &
         shooter=$!
         # shellcheck disable=SC2086 # two words
-        "$probe" burst "$win" "$pid" $BURST
+        "$probe" burst "$win" "$pid" $BURST | while IFS= read -r line; do
+            echo "$line"
+            case $line in
+                *"close clicked"*) (sleep 1; xmessage -geometry 898x698+0+0 -timeout 1 cover 2>/dev/null) & ;;
+            esac
+        done
         kill "$shooter" 2>/dev/null || true
         wait "$shooter" 2>/dev/null || true
         echo "  screenshots, one a second: $shots"

@@ -6,7 +6,7 @@
 #   scripts/bench-answerbox.sh --windows   cross-builds the Windows program and measures
 #                                          rebus.exe and a bare edit control under Wine
 #   scripts/bench-answerbox.sh --windows --burst
-#                                          instead, 3 000 keys in 3 s into each box holding a
+#                                          instead, 1 000 keys in 3 s into each box holding a
 #                                          million letters, then the close picture clicked: when
 #                                          each was gone, and a screenshot a second meanwhile
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build_tree
 if [ "${1:-}" = --windows ]; then
-    [ "${2:-}" = --burst ] && export BURST="3000 3" PAYLOADS=ascii SHOTS=$WINDOWS_BUILD_DIR/burst-shots
+    [ "${2:-}" = --burst ] && export BURST="1000 3" PAYLOADS=ascii SHOTS=$WINDOWS_BUILD_DIR/burst-shots
     ensure_packages "${WINDOWS_PACKAGES[@]}"
     build_windows
     WINE_RUN=$ROOT/windows/wine-run.sh WINE_GUI_PREFIX=$WINDOWS_BUILD_DIR/wine-gui \

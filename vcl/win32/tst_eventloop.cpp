@@ -89,6 +89,18 @@ TEST(DrawingPace, DrawsTheWindowWhileKeysWait)
 // What reaches the answer box while keys are typed into it through the program's event loop.
 int textReads = 0;
 HWND watched = nullptr;
+// The box's length once the keys are in, read when the loop has nothing else to do.
+int lengthAtEnd = 0;
+HWND closing = nullptr;
+
+void CALLBACK readLengthAndClose(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    const HWND box = watched;
+    watched = nullptr;
+    lengthAtEnd = GetWindowTextLengthW(box);
+    PostMessageW(closing, WM_CLOSE, 0, 0);
+}
 
 LRESULT CALLBACK countReads(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -124,25 +136,16 @@ TEST(EventLoop, TypingIntoTheBoxReadsNothingBack)
         PostMessageW(box, WM_KEYDOWN, 'X', 1);
         PostMessageW(box, WM_KEYUP, 'X', 0xC0000001);
     }
-    // Once the keys are in, the length is read here and the window closed, which ends the loop.
-    int length = 0;
-    static int *lengthSeen;
-    static HWND formWindow;
-    lengthSeen = &length;
-    formWindow = form->handle();
-    SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        watched = nullptr;
-        *lengthSeen = GetWindowTextLengthW(reinterpret_cast<HWND>(GetPropW(formWindow, L"box")));
-        PostMessageW(formWindow, WM_CLOSE, 0, 0);
-    });
-    SetPropW(formWindow, L"box", box);
+    // A timer's message comes once the queue holds nothing else: after the keys.
+    closing = form->handle();
+    lengthAtEnd = 0;
+    SetTimer(nullptr, 0, 0, readLengthAndClose);
     textReads = 0;
     watched = box;
     const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, countReads, nullptr, GetCurrentThreadId());
     EXPECT_EQ(application.Run(), 0);
     UnhookWindowsHookEx(hook);
-    EXPECT_EQ(length, 100'000 + keys);
+    EXPECT_EQ(lengthAtEnd, 100'000 + keys);
     EXPECT_EQ(textReads, 0);
 }
 

@@ -1,8 +1,12 @@
 // Drives the quiz's window from outside, as a user and the window manager would, and prints how
 // long it takes to respond. Run by bench/answerbox.sh inside a private X server.
 //
-//   answerbox_probe payload NAME FILE    writes the payload NAME (10^6 code points) as UTF-8
+//   answerbox_probe payload NAME FILE    writes the payload NAME (10^6 code points) as UTF-8,
+//                                        or for "invalid" 2 MB that are no UTF-8
 //   answerbox_probe measure WINDOW PID   pastes, answers, idles and edits, printing the figures
+//   answerbox_probe burst WINDOW PID KEYS SECONDS
+//                                        pastes, types KEYS letters in SECONDS, clicks the close
+//                                        picture and prints how long the program took to go
 //
 // "Responding" is measured with _NET_WM_PING, the window manager's own liveness probe: the
 // probe sends its input with XTEST, then a ping, and when the reply comes a second ping, which
@@ -25,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -131,8 +136,24 @@ std::u32string payload(std::string_view name)
     return text;
 }
 
+// Two million bytes that are no UTF-8 at all: lone continuation bytes and bytes that never
+// start a sequence.
+std::string invalidUtf8()
+{
+    std::string bytes(2'000'000, '\0');
+    Random rnd;
+    for (char &byte : bytes)
+        byte = char(rnd.next(2) ? 0x80 + rnd.next(0x40) : 0xf8 + rnd.next(8));
+    return bytes;
+}
+
 int writePayload(const char *name, const char *file)
 {
+    if (std::string_view(name) == "invalid") {
+        const std::string bytes = invalidUtf8();
+        std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        return 0;
+    }
     const std::u32string text = payload(name);
     if (text.empty()) {
         std::fprintf(stderr, "unknown payload %s\n", name);
@@ -156,8 +177,9 @@ public:
           m_protocols(XInternAtom(dpy, "WM_PROTOCOLS", False)),
           m_ping(XInternAtom(dpy, "_NET_WM_PING", False))
     {
-        // The window answers a ping by sending it to the root window.
-        XSelectInput(dpy, DefaultRootWindow(dpy), StructureNotifyMask);
+        // The window answers a ping by sending it to the root window, for those that watch the
+        // root's own structure (Qt) or its children's (Wine).
+        XSelectInput(dpy, DefaultRootWindow(dpy), StructureNotifyMask | SubstructureNotifyMask);
         XSync(dpy, False);
     }
 
@@ -337,7 +359,11 @@ int measure(Window win, pid_t pid)
     std::printf("paste %.0f ms | verdict %.0f ms (slowest of 5: %.0f ms) | slowest idle ping %.1f ms"
                 " | idle CPU %.1f %%\n",
                 paste, verdict.median(), verdict.max(), slowest, cpuPercent);
+    // KEY_STEPS (names separated by commas) keeps only those steps.
+    const std::string only = std::getenv("KEY_STEPS") ? std::getenv("KEY_STEPS") : "";
     for (const Step &step : steps) {
+        if (!only.empty() && ("," + only + ",").find("," + std::string(step.name) + ",") == std::string::npos)
+            continue;
         Series s;
         for (int i = 0; i < reps; ++i) {
             probe.settle(step.before);
@@ -354,6 +380,44 @@ int measure(Window win, pid_t pid)
     return 0;
 }
 
+// Pastes, then types `keys` letters spread over `seconds` and clicks the close picture at once:
+// prints when the burst ended and how long after the click the program was gone.
+int burst(Window win, pid_t pid, int keys, double seconds)
+{
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    Probe probe(dpy, win, pid);
+    const int editX = 16 + 288 + 200, editY = 56 + 29 + 256 + 18;
+    const int closeX = 864 + 16, closeY = 16;
+    probe.settle([&] { probe.click(editX, editY); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    probe.settle([&] { probe.click(editX, editY); });
+    const double paste = probe.settle([&] { probe.key(XK_v, false, true); });
+    std::printf("paste %.0f ms; burst of %d keys in %.1f s begins\n", paste, keys, seconds);
+    std::fflush(stdout);
+    const auto t0 = Clock::now();
+    for (int i = 0; i < keys; ++i) {
+        probe.key(XK_x);
+        XFlush(dpy);
+        const double due = seconds * 1000 * (i + 1) / keys;
+        if (const double ahead = due - msSince(t0); ahead > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(long(ahead * 1000)));
+    }
+    probe.click(closeX, closeY);
+    XFlush(dpy);
+    const auto clicked = Clock::now();
+    std::printf("burst sent in %.1f s, close clicked\n", msSince(t0) / 1000);
+    std::fflush(stdout);
+    while (kill(pid, 0) == 0 && msSince(clicked) < 600'000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::printf("gone %.1f s after the click\n", msSince(clicked) / 1000);
+    XCloseDisplay(dpy);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -362,6 +426,9 @@ int main(int argc, char **argv)
         return writePayload(argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "measure") == 0)
         return measure(Window(std::strtoul(argv[2], nullptr, 0)), pid_t(std::atoi(argv[3])));
-    std::fprintf(stderr, "usage: %s payload NAME FILE | measure WINDOW PID\n", argv[0]);
+    if (argc == 6 && std::strcmp(argv[1], "burst") == 0)
+        return burst(Window(std::strtoul(argv[2], nullptr, 0)), pid_t(std::atoi(argv[3])),
+                     std::atoi(argv[4]), std::atof(argv[5]));
+    std::fprintf(stderr, "usage: %s payload NAME FILE | measure WINDOW PID | burst WINDOW PID KEYS SECONDS\n", argv[0]);
     return 2;
 }

@@ -1,6 +1,6 @@
 // Times programs from exec to their first complete frame, from outside, the way a user sees it.
 //
-//   firstframe [--runs N] [--warmup N] [--quiet MS] NAME=PROGRAM...
+//   firstframe [--runs N] [--warmup N] [--quiet MS] [--each] NAME=PROGRAM...
 //
 // Each run starts one program and watches the X server: every window that the program's own
 // connection creates gets a DAMAGE object (the window manager's frame around it is another
@@ -11,7 +11,9 @@
 // The programs run in turn, one run each per round, so that a slow patch of a shared machine
 // falls on all of them alike. For each program the tool prints one line:
 //   NAME MEDIAN_MS LOWEST_MS HIGHEST_MS PEAK_KB RUNS
-// where PEAK_KB is the median of the runs' peak resident set sizes.
+// where PEAK_KB is the median of the runs' peak resident set sizes. With --each, a line
+//   each NAME MS...
+// follows for each program, its runs' figures in the order of the rounds.
 #include <xcb/damage.h>
 #include <xcb/res.h>
 #include <xcb/xcb.h>
@@ -269,6 +271,7 @@ int main(int argc, char **argv)
     int runs = 15;
     int warmup = 2;
     int quietMs = 300;
+    bool each = false;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -278,10 +281,12 @@ int main(int argc, char **argv)
             warmup = number(argv[++i < argc ? i : 0], "--warmup");
         else if (arg == "--quiet")
             quietMs = std::max(1, number(argv[++i < argc ? i : 0], "--quiet"));
+        else if (arg == "--each")
+            each = true;
         else if (const size_t eq = arg.find('='); eq != std::string::npos && eq > 0)
             programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}});
         else
-            die("usage: firstframe [--runs N] [--warmup N] [--quiet MS] NAME=PROGRAM...");
+            die("usage: firstframe [--runs N] [--warmup N] [--quiet MS] [--each] NAME=PROGRAM...");
     }
     if (programs.empty())
         die("no program to time");
@@ -313,6 +318,14 @@ int main(int argc, char **argv)
             std::minmax_element(program.frameMs.begin(), program.frameMs.end());
         std::printf("%s %.1f %.1f %.1f %ld %zu\n", program.name.c_str(), median(program.frameMs),
                     *lowest, *highest, median(program.peakKb), program.frameMs.size());
+    }
+    for (const Program &program : programs) {
+        if (!each)
+            break;
+        std::printf("each %s", program.name.c_str());
+        for (const double ms : program.frameMs)
+            std::printf(" %.1f", ms);
+        std::printf("\n");
     }
     return 0;
 }

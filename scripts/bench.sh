@@ -10,9 +10,11 @@
 #     --runs N          runs of each program for each font set (default 21)
 #     --instructions    also count the instructions of each program to its first frame under
 #                       callgrind, and keep the profiles in build/bench-profiles
-#   scripts/bench.sh --windows [--runs N]
+#   scripts/bench.sh --windows [--before PROGRAM] [--runs N]
 #     --windows         instead, cross-builds the Windows program and times rebus.exe under Wine
-#                       against a bare Win32 window built the same way
+#                       against a bare Win32 window and the peers built the same way (with
+#                       --before, another build of rebus.exe alongside), and prints the median
+#                       of the ratios of each round and the ratios group with group
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 many_fonts=
@@ -27,7 +29,7 @@ while [ $# -gt 0 ]; do
         --runs) runs=${2:?--runs needs a number}; shift ;;
         --instructions) profiles=$BUILD_DIR/bench-profiles ;;
         --windows) windows=1 ;;
-        *) echo "usage: $0 [--many-fonts] [--before PROGRAM] [--runs N] [--instructions] | --windows [--runs N]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--many-fonts] [--before PROGRAM] [--runs N] [--instructions] | --windows [--before PROGRAM] [--runs N]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -39,7 +41,7 @@ if [ -n "$windows" ]; then
     ensure_packages "${WINDOWS_PACKAGES[@]}"
     build_windows
     WINE_RUN=$ROOT/windows/wine-run.sh WINE_GUI_PREFIX=$WINDOWS_BUILD_DIR/wine-gui \
-        FIRSTFRAME=$BUILD_DIR/bench/firstframe BENCH_RUNS=$runs \
+        FIRSTFRAME=$BUILD_DIR/bench/firstframe BENCH_RUNS=$runs ALSO=${before:+before=$before} \
         "$ROOT/tests/e2e/with-xserver.sh" "$ROOT/windows/bench/startup.sh" "$WINDOWS_BUILD_DIR/rebus.exe"
     exit 0
 fi

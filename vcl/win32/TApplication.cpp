@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "DrawingPace.h"
 #include "KeyboardWalk.h"
 #include "TForm.h"
 #include "ShowAtStart.h"
@@ -128,12 +129,14 @@ int TApplication::Run()
 
 void TApplication::dispatchUntilQuit()
 {
+    win32::DrawingPace pace(m_mainForm->handle());
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (translate(message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        if (!translate(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        pace.handled(message);
     }
 }
 

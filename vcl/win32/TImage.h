@@ -36,7 +36,7 @@ public:
 
 private:
     TBitmap m_picture;
-#include "PictureLookup.h"
-#include "PictureMouse.h"
+    core::PictureMouse m_left;
 
+    static inline TPictureLookup s_pictureLookup = nullptr;
 };

@@ -3,7 +3,10 @@
 // in the answer font ("Palatino Linotype", bold italic, 21 px) from its paint message. With
 // PEER_CONTROLS it loads the common controls first; with PEER_OWNER the window is owned by a
 // hidden, zero-sized application window that carries the taskbar button. With both, it is built
-// as every program of this kind is.
+// as every program of this kind is. With PEER_EDIT it holds only the system's edit control, made
+// as the program makes its answer box (the same styles, place, font and colours, its limit raised
+// to the most it holds): the answer box's peer, which scripts/bench-answerbox.sh --windows times
+// key by key against rebus.exe.
 #include <windows.h>
 
 #ifdef PEER_CONTROLS
@@ -12,8 +15,39 @@
 
 namespace {
 
+#ifdef PEER_EDIT
+HWND box = nullptr;
+
+// Where page 1's answer box is in the program's window.
+void makeBox(HWND window, HINSTANCE instance)
+{
+    box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 16 + 288, 56 + 29 + 256,
+                          289, 39, window, nullptr, instance, nullptr);
+    const HFONT font = CreateFontW(-21, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, RUSSIAN_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_DONTCARE, L"Palatino Linotype");
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
+}
+#endif
+
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+#ifdef PEER_EDIT
+    switch (message) {
+    case WM_CTLCOLOREDIT: {
+        const HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, RGB(0, 0, 0x80));
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE)
+            SetFocus(box);
+        return 0;
+    }
+#endif
 #ifdef PEER_TEXT
     if (message == WM_PAINT) {
         PAINTSTRUCT paint;
@@ -75,8 +109,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"PeerEmpty";
     RegisterClassExW(&windowClass);
-    const HWND window = CreateWindowExW(0, L"PeerEmpty", L"peer", WS_POPUP, CW_USEDEFAULT,
+#ifdef PEER_EDIT
+    const DWORD style = WS_POPUP | WS_CLIPCHILDREN;
+#else
+    const DWORD style = WS_POPUP;
+#endif
+    const HWND window = CreateWindowExW(0, L"PeerEmpty", L"peer", style, CW_USEDEFAULT,
                                         CW_USEDEFAULT, 898, 698, owner, nullptr, instance, nullptr);
+#ifdef PEER_EDIT
+    makeBox(window, instance);
+#endif
     if (owner)
         ShowWindow(owner, SW_SHOWNOACTIVATE);
     ShowWindow(window, show);

@@ -2,9 +2,11 @@
 // build's probe runs too, against the real form.
 #include "MouseScript.h"
 #include "Scenarios.h"
+#include "TApplication.h"
 #include "Unit1.h"
 
 #include <QDialog>
+#include <QRegularExpression>
 #include <QtTest>
 
 class MoveCloseTest : public QObject
@@ -19,16 +21,21 @@ private slots:
     void pressOrigin();
 
 private:
-    bool play(QWidget *picture, const QString &script);
+    bool step(const QString &token);
     void takeTheMouseAway();
 
     TForm1 *form = nullptr;
+    Qt::MouseButtons m_held;
+    bool m_grabbed = false;
+    qint64 m_time = 0;
 };
 
 void MoveCloseTest::init()
 {
     Dragging = false;
     DragOriginX = DragOriginY = 0;
+    m_held = {};
+    m_grabbed = false;
     form = new TForm1;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -52,39 +59,54 @@ void MoveCloseTest::takeTheMouseAway()
     box.close();
 }
 
-// The mouse's steps go to the picture first pressed: the window system's grab delivers them
-// there, and the picture itself tells which of them reach it.
-bool MoveCloseTest::play(QWidget *picture, const QString &script)
+// Whether the step was read. A mouse step goes in at the window, as the window system hands it
+// over: Qt gives it to the control under the cursor, or to the one that a press made hold the
+// mouse. With no button held, the cursor outside the window reaches another program.
+bool MoveCloseTest::step(const QString &token)
 {
-    QString mouse;
-    const auto flush = [&] {
-        QString bad;
-        const bool read = mousescript::play(picture, mouse, &bad);
-        if (!read)
-            qWarning("bad step %s", qPrintable(bad));
-        mouse.clear();
-        return read;
-    };
-    for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (step == QLatin1String("lost") || step == QLatin1String("alt+F4") || step == QLatin1String("taskbar")) {
-            if (!flush())
-                return false;
-        }
-        if (step == QLatin1String("lost")) {
-            takeTheMouseAway();
-        } else if (step == QLatin1String("alt+F4")) {
-            form->activateWindow();
-            if (!QTest::qWaitForWindowActive(form))
-                return false;
-            QWidget *focused = QApplication::focusWidget();
-            QTest::keyClick(focused ? focused : form, Qt::Key_F4, Qt::AltModifier);
-        } else if (step == QLatin1String("taskbar")) {
-            form->windowHandle()->close();
-        } else {
-            mouse += step + QLatin1Char(' ');
-        }
+    if (token == QLatin1String("lost")) {
+        takeTheMouseAway();
+        m_grabbed = false;
+        return true;
     }
-    return flush();
+    if (token == QLatin1String("alt+F4")) {
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            return false;
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : form, Qt::Key_F4, Qt::AltModifier);
+        return true;
+    }
+    if (token == QLatin1String("taskbar")) {
+        form->windowHandle()->close();
+        return true;
+    }
+    static const QRegularExpression mouse(QStringLiteral("^([LRMX_])([-+*>])(-?\\d+),(-?\\d+)$"));
+    const QRegularExpressionMatch m = mouse.match(token);
+    if (!m.hasMatch())
+        return false;
+    const Qt::MouseButton button = mousescript::buttonOf(m.captured(1).at(0));
+    const QChar action = m.captured(2).at(0);
+    const QPoint global(m.captured(3).toInt(), m.captured(4).toInt());
+    QEvent::Type type = QEvent::MouseMove;
+    // Apart by more than a double click's time, but for the second press of one.
+    m_time += action == QLatin1Char('*') ? 1 : 10'000;
+    if (action == QLatin1Char('+') || action == QLatin1Char('*')) {
+        type = QEvent::MouseButtonPress;
+        m_held |= button;
+    } else if (action == QLatin1Char('-')) {
+        type = QEvent::MouseButtonRelease;
+        m_held &= ~button;
+    }
+    if (!form->frameGeometry().contains(global) && !m_grabbed)
+        return true;
+    if (type == QEvent::MouseButtonPress)
+        m_grabbed = true;
+    qt_handleMouseEvent(form->windowHandle(), form->mapFromGlobal(QPointF(global)), QPointF(global), m_held,
+                        type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier, int(m_time));
+    if (!m_held)
+        m_grabbed = false;
+    return true;
 }
 
 void MoveCloseTest::rows_data()
@@ -98,8 +120,8 @@ void MoveCloseTest::rows()
 {
     QFETCH(int, row);
     const scenarios::WindowRow &scenario = scenarios::windowRows[row];
-    QWidget *picture = scenario.on == scenarios::background ? static_cast<QWidget *>(form->Image1) : form->Image8;
-    QVERIFY(play(picture, QString::fromUtf8(scenario.script)));
+    for (const QString &token : QString::fromUtf8(scenario.script).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QVERIFY2(step(token), qPrintable(token));
     QCOMPARE(QPoint(form->Left(), form->Top()), QPoint(scenario.left, scenario.top));
     QCOMPARE(Dragging, scenario.dragging);
     QCOMPARE(!form->isVisible(), scenario.closed);
@@ -114,8 +136,20 @@ void MoveCloseTest::pressOrigin()
     QVERIFY(Dragging);
     QCOMPARE(DragOriginX, 100);
     QCOMPARE(DragOriginY, 20);
+    // A press during a drag takes the origin afresh.
+    QVERIFY(mousescript::play(form->Image1, "L+200,60"));
+    QCOMPARE(DragOriginX, 160);
+    QCOMPARE(DragOriginY, 30);
     QCOMPARE(QPoint(form->Left(), form->Top()), QPoint(40, 30));
 }
 
-QTEST_MAIN(MoveCloseTest)
+// The program's own application object: its routing of the mouse is part of what is played.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    MoveCloseTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_moveclose.moc"

@@ -86,7 +86,10 @@ struct Player {
 
     static WPARAM keyOf(char button)
     {
-        return button == 'L' ? MK_LBUTTON : button == 'R' ? MK_RBUTTON : button == 'M' ? MK_MBUTTON : MK_XBUTTON1;
+        return button == 'L'   ? MK_LBUTTON
+               : button == 'R' ? MK_RBUTTON
+               : button == 'M' ? MK_MBUTTON
+                               : MK_XBUTTON1;
     }
 
     POINT m_cursor{};

@@ -120,7 +120,8 @@ void MoveCloseTest::rows()
 {
     QFETCH(int, row);
     const scenarios::WindowRow &scenario = scenarios::windowRows[row];
-    for (const QString &token : QString::fromUtf8(scenario.script).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    const QString script = QString::fromUtf8(scenario.script);
+    for (const QString &token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         QVERIFY2(step(token), qPrintable(token));
     QCOMPARE(QPoint(form->Left(), form->Top()), QPoint(scenario.left, scenario.top));
     QCOMPARE(Dragging, scenario.dragging);

@@ -187,4 +187,77 @@ inline constexpr FontRow fontRows[] = {
 inline constexpr int answerBoxMargins = 8;
 inline constexpr int formAnswerBoxHeight = 39;
 
+// --- Moving and closing the main window --------------------------------------------------------
+// The main form as the program makes it, at the screen's origin. A script is a list of steps
+// separated by blanks, at screen points: "L+100,10" a press of the left button (R right,
+// M middle, X a side button), "L*100,10" the second press of a double click, "L-100,10" a
+// release, "_>150,40" a movement with whatever buttons are held; "lost" the mouse taken away
+// (a box opened over the window), "alt+F4" the system's close keystroke, "taskbar" close from
+// the menu of the program's taskbar button. The mouse's events go in where the window system
+// puts them: to the window under the cursor, or to the one holding the mouse; a press or a
+// release elsewhere than the last point comes after a movement there, as the cursor gets there
+// first.
+struct WindowRow {
+    const char *name;
+    const char *script;
+    int left, top; // the window's, after the script
+    bool dragging;
+    bool closed;   // the close granted: the event loop ends
+};
+
+inline constexpr WindowRow windowRows[] = {
+    {"click, no movement", "L+100,10 L-100,10", 0, 0, false, false},
+    {"left drag", "L+100,10 _>150,40 _>130,70 L-130,70", 30, 60, false, false},
+    {"movement to the origin point", "L+100,10 _>100,10 L-100,10", 0, 0, false, false},
+    {"movement before the press", "_>300,20 L+100,10 L-100,10", 0, 0, false, false},
+    {"after the release nothing follows", "L+100,10 _>110,20 L-110,20 _>300,300", 10, 10, false, false},
+    {"left, fast over the page control", "L+100,10 _>100,300 L-100,300", 0, 290, false, false},
+    {"left, fast into the close box", "L+800,10 _>894,20 L-894,20", 94, 10, false, false},
+    {"left, beyond the window", "L+100,10 _>1200,900 L-1200,900", 1100, 890, false, false},
+    {"off the screen, top left", "L+10,10 _>-500,-300 L--500,-300", -510, -310, false, false},
+    {"right drag, steady", "R+100,10 _>110,15 _>125,5 R-125,5", 25, -5, false, false},
+    {"middle drag, steady", "M+100,10 _>110,15 M-110,15", 10, 5, false, false},
+    {"right, fast over the page control: the window waits", "R+100,10 _>100,300", 0, 0, true, false},
+    {"right, released over the page control: the drag goes on",
+     "R+100,10 _>100,300 R-100,300 _>5,300", -95, 290, true, false},
+    {"right, released elsewhere, then a click on the background ends it",
+     "R+100,10 _>100,300 R-100,300 _>5,300 L+5,300 L-5,300 _>50,350", -95, 290, false, false},
+    {"right, released in the close box leaves it on", "R+850,10 _>880,20 R-880,20", 0, 0, true, false},
+    {"right press and release end a left drag",
+     "L+100,10 _>120,20 R+120,20 R-120,20 _>200,100 L-200,100", 20, 10, false, false},
+    {"double click, no movement", "L+100,10 L-100,10 L*100,10 L-100,10", 0, 0, false, false},
+    {"double click, then a drag on the second press",
+     "L+100,10 L-100,10 L*100,10 _>140,30 L-140,30", 40, 20, false, false},
+    {"a side button starts nothing", "X+100,10 _>150,40 X-150,40", 0, 0, false, false},
+    // Presses that the background picture does not receive.
+    {"press on the page control", "L+400,300 _>450,350", 0, 0, false, false},
+    {"press on a page button", "L+40,65 _>90,95", 0, 0, false, false},
+    {"press in the close box beside the picture", "L+894,30 _>800,100", 0, 0, false, false},
+    {"right press on the close picture", "R+870,5 _>800,100", 0, 0, false, false},
+    {"press on the last column", "L+897,300 _>800,300", 0, 0, false, false},
+    {"press on the last row", "M+400,697 _>400,600", 0, 0, false, false},
+    {"press outside the window", "R+1000,300 _>990,290", 0, 0, false, false},
+    // The mouse taken away: what the left button held ends, an uncaptured drag goes on.
+    {"lost during a left drag", "L+100,10 _>120,20 lost _>300,200", 20, 10, false, false},
+    {"lost with a left press over a right drag",
+     "R+100,10 L+100,10 lost R-100,10 _>300,200", 0, 0, false, false},
+    {"lost during a right drag", "R+100,10 lost _>110,20", 10, 10, true, false},
+    // The close picture's click, and the other ways of closing.
+    {"left click on the close picture", "L+870,5 L-870,5", 0, 0, false, true},
+    {"left click beside the close picture, in its box", "L+894,30 L-894,30", 0, 0, false, true},
+    {"close box corners", "L+864,0 L-896,32", 0, 0, false, true},
+    {"out of the close box and back before the release",
+     "L+870,5 _>600,300 _>880,20 L-880,20", 0, 0, false, true},
+    {"close picture released outside its box", "L+870,5 L-860,5", 0, 0, false, false},
+    {"close picture released below its box", "L+870,5 _>870,33 L-870,33", 0, 0, false, false},
+    {"close picture, lost before the release", "L+870,5 lost L-870,5", 0, 0, false, false},
+    {"right click on the close picture", "R+870,5 R-870,5", 0, 0, false, false},
+    {"middle click on the close picture", "M+870,5 M-870,5", 0, 0, false, false},
+    {"release on the close picture without a press", "L-870,5", 0, 0, false, false},
+    {"a drag released on the close picture", "L+800,10 L-870,5", 70, -5, false, false},
+    {"the close keystroke", "alt+F4", 0, 0, false, true},
+    {"the close keystroke during a right drag", "R+100,10 _>110,20 alt+F4", 10, 10, true, true},
+    {"close from the taskbar", "taskbar", 0, 0, false, true},
+};
+
 } // namespace scenarios

@@ -1,5 +1,5 @@
-// Closing the main window: the close picture's click and the system's close keystroke.
-#include "MouseScript.h"
+// The close keystroke among its neighbours: only Alt+F4 closes the main window (the close
+// picture and the other ways of closing are rows of tst_moveclose).
 #include "Unit1.h"
 
 #include <QtTest>
@@ -11,9 +11,6 @@ class CloseTest : public QObject
 private slots:
     void init();
     void cleanup();
-    void closePicture_data();
-    void closePicture();
-    void dragReleasedOnClosePicture();
     void keys_data();
     void keys();
 
@@ -33,43 +30,6 @@ void CloseTest::cleanup()
 {
     delete form;
     form = nullptr;
-}
-
-// Scripts played at Image8, with the window at the screen's origin.
-void CloseTest::closePicture_data()
-{
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<bool>("closes");
-
-    QTest::newRow("left click on the picture") << "L+870,5 L-870,5" << true;
-    QTest::newRow("left click beside the picture, in the box") << "L+894,30 L-894,30" << true;
-    QTest::newRow("box corners") << "L+864,0 L-896,32" << true;
-    QTest::newRow("out and back in before the release") << "L+870,5 _>600,300 _>880,20 L-880,20" << true;
-    QTest::newRow("released outside the box") << "L+870,5 L-860,5" << false;
-    QTest::newRow("released below the box") << "L+870,5 _>870,33 L-870,33" << false;
-    QTest::newRow("right click") << "R+870,5 R-870,5" << false;
-    QTest::newRow("middle click") << "M+870,5 M-870,5" << false;
-    QTest::newRow("release without a press") << "L-870,5" << false;
-}
-
-void CloseTest::closePicture()
-{
-    QFETCH(QString, script);
-    QFETCH(bool, closes);
-
-    QVERIFY(mousescript::play(form->Image8, script));
-    QCOMPARE(!form->isVisible(), closes);
-    QVERIFY(!Dragging);
-    QCOMPARE(QPoint(form->Left(), form->Top()), QPoint(0, 0));
-}
-
-// The background picture holds the mouse from its left press: its release ends the drag and
-// clicks nothing.
-void CloseTest::dragReleasedOnClosePicture()
-{
-    QVERIFY(mousescript::play(form->Image1, "L+800,10 L-870,5"));
-    QVERIFY(form->isVisible());
-    QVERIFY(!Dragging);
 }
 
 void CloseTest::keys_data()

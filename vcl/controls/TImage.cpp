@@ -5,9 +5,11 @@
 #include "Protect.h"
 #include "TBitmap.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -67,10 +69,38 @@ void TImage::setCaptured(bool captured)
         s_captor = nullptr;
 }
 
+// A window that a modal box blocks loses Qt's grab: until every button is up, Qt then sends a
+// held button's movements and releases to no control at all. The right and middle buttons hold
+// no capture here, so theirs go on to the picture under the cursor, as they would have gone.
+QObject *TImage::pictureWithoutGrab(QObject *window, const QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        s_grabDropped = false;
+        return nullptr;
+    }
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
+        return nullptr;
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    const Qt::MouseButtons held = mouse->buttons() | mouse->button();
+    if (!mouse->buttons())
+        s_grabDropped = false;
+    if (!held || (held & Qt::LeftButton))
+        return nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() != window)
+            continue;
+        const QPoint inTop = mouse->globalPosition().toPoint() - top->geometry().topLeft();
+        return qobject_cast<TImage *>(top->childAt(inTop));
+    }
+    return nullptr;
+}
+
 QObject *TImage::mouseReceiver(QObject *receiver, const QEvent *event)
 {
+    if (event->type() == QEvent::WindowBlocked && QGuiApplication::mouseButtons())
+        s_grabDropped = true;
     if (!receiver->isWidgetType())
-        return nullptr;
+        return s_grabDropped ? pictureWithoutGrab(receiver, event) : nullptr;
     QWidget *const widget = static_cast<QWidget *>(receiver);
     switch (event->type()) {
     case QEvent::MouseMove:

@@ -12,7 +12,8 @@
 // Qt itself sends every mouse event to the widget that took the first press until all buttons
 // are up, whichever button that was. mouseReceiver(), the mouse's route while pictures exist,
 // corrects that for the application's event dispatch: a left press goes to the picture under the cursor, and the captured left button's
-// movements and release go to its picture.
+// movements and release go to its picture; after a modal box took Qt's grab away, a held right
+// or middle button's movements and release go to the picture under the cursor.
 #pragma once
 
 #include "PictureMouse.h"
@@ -82,6 +83,9 @@ private:
     core::PictureMouse m_left; // the left button's click and its capture lost
     QObject *m_watchedWindow = nullptr;
 
+    static QObject *pictureWithoutGrab(QObject *window, const QEvent *event);
+
     static TImage *s_captor; // the picture holding the left button's capture, if any
+    static inline bool s_grabDropped = false; // a box blocked the window while a button was held
     static inline TPictureLookup s_pictureLookup = nullptr;
 };

@@ -298,7 +298,11 @@ TEST_P(MouseRows, AreHeard)
     picture->SetBounds(0, 0, 100, 100);
     std::string heard;
     const auto hear = [&heard](const std::string &what) { heard += (heard.empty() ? "" : " ") + what; };
-    const auto place = [](int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; };
+    const auto place = [](int x, int y) {
+        std::string text(1, '(');
+        text.append(std::to_string(x)).append(1, ',').append(std::to_string(y)).append(1, ')');
+        return text;
+    };
     picture->OnMouseDown = [&](TObject *, TMouseButton, TShiftState, int, int) { hear("down"); };
     picture->OnMouseMove = [&](TObject *, TShiftState, int x, int y) { hear("move" + place(x, y)); };
     picture->OnMouseUp = [&](TObject *, TMouseButton, TShiftState, int x, int y) { hear("up" + place(x, y)); };

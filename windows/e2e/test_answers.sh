@@ -22,6 +22,7 @@ answer 'Таблица'
 verdict_wider() { shows_verdict wrong "$band" && [ "${verdict%%x*}" -gt "$right_width" ]; }
 eventually shot_then wrong verdict_wider ||
     fail "«неправильно» (${verdict%%x*}) is not wider than «правильно» ($right_width)"
+wrong_width=${verdict%%x*}
 
 # The right answers, page by page.
 last=$(puzzle_count)

@@ -2,8 +2,8 @@
 # screen-reader.py PID STEP...
 # Works the program of process PID over AT-SPI, the way a screen reader does: it reads the
 # accessibility tree and acts through it, never through the mouse or the keyboard. Steps:
-#   tree     the window's tree: what expected/accessible-tree.tsv lists (the close picture, the
-#            six page tabs with their panels and what each page holds), each answer box named by
+#   tree     the window's tree: what the table in ACCESSIBLE_TREE lists (the close picture, the
+#            page tabs with their panels and what each page holds), each answer box named by
 #            its page and editable, page 1 selected, and nothing else (no background picture)
 #   answer4  select page 4 through its tab, press its answer button with the answer box left
 #            empty, and hear the verdict label announce "неправильно"
@@ -19,8 +19,9 @@ gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
-# The tree that every platform's build shows, and the roles that it names (Qt's) as AT-SPI does.
-TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "expected", "accessible-tree.tsv")
+# The tree that every platform's build shows, made by the build from expected/accessible-tree.tsv
+# and the form, and the roles that it names (Qt's) as AT-SPI does.
+TABLE = os.environ["ACCESSIBLE_TREE"]
 ROLES = {"PushButton": "push button", "PageTabList": "page tab list", "PageTab": "page tab",
          "Pane": "panel", "Graphic": "image", "StaticText": "label", "EditableText": "text"}
 

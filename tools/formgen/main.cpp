@@ -5,7 +5,10 @@
 //   formgen --query FORM OBJECT PROPERTY    prints one property's value
 //   formgen --query FORM OBJECT.PROPERTY    the same: Label1.Font.Color
 //   OBJECT may be PARENT/CLASS, the one control of that class in PARENT: TabSheet6/TImage
+//   formgen --tree PATTERN FORM OUTPUT      writes the tree that a screen reader should find,
+//       PATTERN's rows made concrete for every page of FORM (AccessibleTree.h)
 // A fault of the description is reported as FILE:LINE: message, and the status is 1.
+#include "AccessibleTree.h"
 #include "FormCode.h"
 #include "PageCheck.h"
 
@@ -30,7 +33,8 @@ int usage()
 {
     std::cerr << "usage: formgen FORM OUTPUT.cpp HEADER [--members MEMBERS.h] [--pages TABLE]\n"
                  "       formgen --query FORM OBJECT PROPERTY\n"
-                 "       formgen --query FORM OBJECT.PROPERTY\n";
+                 "       formgen --query FORM OBJECT.PROPERTY\n"
+                 "       formgen --tree PATTERN FORM OUTPUT\n";
     return 2;
 }
 
@@ -84,6 +88,13 @@ int main(int argc, char **argv)
             const formgen::Form form = formgen::readForm(argv[2]);
             std::cout << formgen::propertyText(form, object, key) << "\n";
             return 0;
+        }
+        if (first == "--tree") {
+            if (argc != 5)
+                return usage();
+            const std::string tree =
+                formgen::accessibleTree(formgen::readForm(argv[3]), readText(argv[2]), argv[2]);
+            return writeText(argv[4], tree) ? 0 : 1;
         }
         Options options;
         if (argc < 4 || !readOptions(argc, argv, &options))

@@ -1,4 +1,6 @@
-// formgen: the code it writes for a small form, and where it places each fault of a description.
+// formgen: the code it writes for a small form, the accessible tree it makes of it, and where it
+// places each fault of a description.
+#include "AccessibleTree.h"
 #include "FormCode.h"
 #include "PageCheck.h"
 
@@ -266,4 +268,53 @@ TEST(PageCheck, PuzzleRowsReadFieldByField)
                 << error.where();
         }
     }
+}
+
+// The pattern's page rows made concrete for each page, in the form's order; a control that no row
+// places and a row that places nothing are faults, so that the tree cannot silently lose either.
+TEST(AccessibleTree, PageRowsFollowThePages)
+{
+    const Form form = parseForm(smallForm, "f.form");
+    const std::string pageRows = "*\ttab\tPageTab\t{caption}\n"
+                                 "*\tTTabSheet\tPane\t{caption}\n"
+                                 "*\tTImage\tGraphic\tpicture of {caption}\n"
+                                 "*\tTEdit\tEditableText\t{caption}\n";
+    const std::string pattern = "# a comment\n-\tPages\tPageTabList\n\n" + pageRows +
+                                "*\tTLabel\tStaticText\t\r\n";
+    EXPECT_EQ(accessibleTree(form, pattern, "p.tsv"),
+              "# made by formgen from p.tsv and f.form\n"
+              "# page\tcontrol\trole\tname\n"
+              "-\tPages\tPageTabList\t\n"
+              "Ребус1\ttab\tPageTab\tРебус1\n"
+              "Ребус1\tSheet1\tPane\tРебус1\n"
+              "Ребус1\tPicture1\tGraphic\tpicture of Ребус1\n"
+              "Ребус1\tEdit1\tEditableText\tРебус1\n"
+              "Ребус1\tLabel1\tStaticText\t\n"
+              "Ребус2\ttab\tPageTab\tРебус2\n"
+              "Ребус2\tSheet2\tPane\tРебус2\n"
+              "Ребус2\tPicture2\tGraphic\tpicture of Ребус2\n"
+              "Ребус2\tEdit2\tEditableText\tРебус2\n");
+
+    const auto fault = [&form](const std::string &pattern) -> std::string {
+        try {
+            accessibleTree(form, pattern, "p.tsv");
+        } catch (const FormError &error) {
+            return error.where();
+        }
+        return "no fault";
+    };
+    const struct {
+        std::string pattern, fault;
+    } cases[] = {
+        {pageRows, "f.form:27: Label1: no row of p.tsv gives the role of a TLabel"},
+        {pageRows + "*\tTLabel\tStaticText\n*\tTButton\tPushButton\tOK\n",
+         "p.tsv:6: no TButton on any page of f.form"},
+        {pageRows + "*\tTLabel\tStaticText\n*\tTEdit\tPushButton\n", "p.tsv:6: a second row for TEdit"},
+        {"Ребус1\tEdit1\tEditableText\tРебус1\n", "p.tsv:1: the page is \"Ребус1\", not - or *"},
+        {"-\tPages\n", "p.tsv:1: a row that does not read as page, control, role[, name]"},
+        {"-\tPages\tPageTabList\t\textra\n",
+         "p.tsv:1: a row that does not read as page, control, role[, name]"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fault(c.pattern), c.fault) << c.pattern;
 }

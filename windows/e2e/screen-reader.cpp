@@ -301,7 +301,8 @@ void stepTree(const Tree &t)
     }
     if (selected != "Ребус1")
         fail("selected at the start: «" + selected + "»");
-    say("ok: the window, the page control and the six pages hold the table's " +
+    say("ok: the window, the page control and its " + std::to_string(t.panes.size()) +
+        " pages hold the table's " +
         std::to_string(t.rows.size()) + " objects; «Ребус1» selected");
 }
 

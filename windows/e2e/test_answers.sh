@@ -18,9 +18,11 @@ answer 'таблица'
 until_shot right shows_verdict right "$band"
 right_width=${verdict%%x*}
 answer 'Таблица'
-until_shot wrong shows_verdict wrong "$band"
+# «правильно» shows until the label is drawn anew: wait for the wider verdict, not for any.
+verdict_wider() { shows_verdict wrong "$band" && [ "${verdict%%x*}" -gt "$right_width" ]; }
+eventually shot_then wrong verdict_wider ||
+    fail "«неправильно» (${verdict%%x*}) is not wider than «правильно» ($right_width)"
 wrong_width=${verdict%%x*}
-[ "$wrong_width" -gt "$right_width" ] || fail "«неправильно» ($wrong_width) is not wider than «правильно» ($right_width)"
 
 # The right answers, page by page.
 last=$(puzzle_count)

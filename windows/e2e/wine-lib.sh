@@ -52,7 +52,12 @@ key() {
 answer() {
     key Tab
     expect focus Edit
-    [ -n "$1" ] && xdotool type --delay 150 "$1"
+    if [ -n "$1" ]; then
+        xdotool type --delay 150 "$1"
+        # Every character in the box before the answer is given: under load the program may not
+        # have read them all yet, and a lost one shows here rather than as a wrong verdict.
+        expect focus-length "${#1}"
+    fi
     key Tab
     expect focus Button
     key space

@@ -164,7 +164,16 @@ TEST_P(WindowRows, MoveAndCloseTheWindow)
     Form1->SetTop(0);
     SetForegroundWindow(Form1->handle());
     SetActiveWindow(Form1->handle());
-    flush();
+    // Wine activates the window when the X server's focus arrives, which may be later: wait for
+    // it, so that no activation comes in the middle of a row and takes the mouse away.
+    for (int i = 0; i < 300 && GetForegroundWindow() != Form1->handle(); ++i) {
+        flush();
+        Sleep(10);
+    }
+    for (int i = 0; i < 5; ++i) {
+        flush();
+        Sleep(10);
+    }
     ASSERT_EQ(Form1->Left(), 0);
     ASSERT_EQ(Form1->Top(), 0);
     Player player{Form1->handle(), application.handle()};
@@ -172,6 +181,12 @@ TEST_P(WindowRows, MoveAndCloseTheWindow)
     std::istringstream script(row.script);
     for (std::string token; script >> token;)
         ASSERT_TRUE(player.step(token, quit)) << token;
+    // Under Wine the window manager answers each move later, and an answer to an earlier move
+    // may for a moment put the window back there: let the moves settle before reading its place.
+    for (int i = 0; i < 100 && (Form1->Left() != row.left || Form1->Top() != row.top); ++i) {
+        quit = flush() || quit;
+        Sleep(10);
+    }
     EXPECT_EQ(Form1->Left(), row.left);
     EXPECT_EQ(Form1->Top(), row.top);
     EXPECT_EQ(Dragging, row.dragging);

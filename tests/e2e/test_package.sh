@@ -157,6 +157,9 @@ if [ -n "$sanitized" ]; then
     echo "clean root: not for a sanitizer build"
 elif [ "$(id -u)" -ne 0 ]; then
     echo "clean root: left out, it needs root"
+elif ! unshare --mount --propagation private true 2>/dev/null; then
+    # Inside a chroot, where / is no mount point, no private mount namespace can be had.
+    echo "clean root: left out, no private mount namespace here (inside a chroot?)"
 else
     started=$SECONDS
     REBUS=/usr/bin/rebus E2E_PATIENCE=600 TMPDIR=$E2E_WORK \

@@ -9,6 +9,7 @@
 #include "TForm.h"
 #include "TPageControl.h"
 #include "Title.h"
+#include "tst_boxwatch.h"
 
 #include <gtest/gtest.h>
 
@@ -18,48 +19,8 @@
 
 namespace {
 
-// What the last message box showed; each box is closed as soon as it opens.
-struct SeenBox {
-    std::wstring caption, text;
-    int count = 0;
-    HWND box = nullptr;
-} seen;
-HHOOK watching = nullptr;
-
-BOOL CALLBACK readText(HWND child, LPARAM)
-{
-    wchar_t buffer[256] = {};
-    GetClassNameW(child, buffer, 256);
-    if (lstrcmpiW(buffer, L"Static") == 0 && GetWindowTextW(child, buffer, 256) > 0)
-        seen.text = buffer;
-    return TRUE;
-}
-
-LRESULT CALLBACK closeBox(int code, WPARAM wParam, LPARAM lParam)
-{
-    wchar_t className[16] = {};
-    if (code == HCBT_ACTIVATE && GetClassNameW(reinterpret_cast<HWND>(wParam), className, 16)
-        && lstrcmpW(className, L"#32770") == 0 && reinterpret_cast<HWND>(wParam) != seen.box) {
-        const HWND box = seen.box = reinterpret_cast<HWND>(wParam);
-        wchar_t caption[256] = {};
-        GetWindowTextW(box, caption, 256);
-        seen.caption = caption;
-        EnumChildWindows(box, readText, 0);
-        ++seen.count;
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-class HandlerFailure : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        seen = {};
-        watching = SetWindowsHookExW(WH_CBT, closeBox, nullptr, GetCurrentThreadId());
-    }
-    void TearDown() override { UnhookWindowsHookEx(watching); }
-};
+// A failing handler: its box shows, is closed, and the program goes on.
+using HandlerFailure = WatchedBoxes;
 
 TEST_F(HandlerFailure, IsShownWithTheTitleAndTheProgramGoesOn)
 {

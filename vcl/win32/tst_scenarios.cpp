@@ -11,6 +11,7 @@
 #include "TForm.h"
 #include "TLabel.h"
 #include "Utf8.h"
+#include "tst_boxwatch.h"
 
 #include <gtest/gtest.h>
 
@@ -39,77 +40,37 @@ std::wstring wide(const char *utf8)
 
 // --- Failure boxes --------------------------------------------------------------------------
 
-struct Boxes {
-    std::wstring text;
-    int count = 0;
-    bool failAgain = false;
-} boxes;
-
-BOOL CALLBACK readStatic(HWND child, LPARAM)
-{
-    wchar_t buffer[256] = {};
-    GetClassNameW(child, buffer, 256);
-    if (lstrcmpiW(buffer, L"Static") == 0 && GetWindowTextW(child, buffer, 256) > 0)
-        boxes.text = buffer;
-    return TRUE;
-}
-
-LRESULT CALLBACK closeEachBox(int code, WPARAM wParam, LPARAM lParam)
-{
-    wchar_t className[16] = {};
-    const HWND box = reinterpret_cast<HWND>(wParam);
-    if (code == HCBT_ACTIVATE && GetClassNameW(box, className, 16) && lstrcmpW(className, L"#32770") == 0) {
-        ++boxes.count;
-        EnumChildWindows(box, readStatic, 0);
-        if (boxes.failAgain) {
-            // Once: where a second box does open, it is not to fail again inside itself.
-            boxes.failAgain = false;
-            const std::function<void()> again = [] { throw std::runtime_error("again"); };
-            win32::Protect(again);
-        }
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-class FailureBox : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        boxes = {};
-        m_hook = SetWindowsHookExW(WH_CBT, closeEachBox, nullptr, GetCurrentThreadId());
-    }
-    void TearDown() override { UnhookWindowsHookEx(m_hook); }
-
-private:
-    HHOOK m_hook = nullptr;
-};
+using FailureBox = WatchedBoxes;
 
 TEST_F(FailureBox, ShowsTheTextOfTheFailure)
 {
     for (const scenarios::FailureRow &row : scenarios::failures) {
         SCOPED_TRACE(row.message ? row.message : "no std::exception");
-        boxes = {};
+        seen = {};
         const std::function<void()> failing = [&row] {
             if (!row.message)
                 throw 42;
             throw std::runtime_error(row.message);
         };
         win32::Protect(failing);
-        EXPECT_EQ(boxes.count, 1);
-        EXPECT_EQ(boxes.text, wide(row.text));
+        EXPECT_EQ(seen.count, 1);
+        EXPECT_EQ(seen.text, wide(row.text));
     }
 }
 
 TEST_F(FailureBox, OneAtATime)
 {
-    boxes.failAgain = true;
+    // Inside the first box the handler fails again: no second box opens on top of it.
+    seen.inside = [] {
+        const std::function<void()> again = [] { throw std::runtime_error("again"); };
+        win32::Protect(again);
+    };
     const std::function<void()> failing = [] { throw std::runtime_error("first"); };
     win32::Protect(failing);
-    EXPECT_EQ(boxes.count, 1);
-    EXPECT_EQ(boxes.text, L"first");
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(seen.text, L"first");
     win32::Protect(failing);
-    EXPECT_EQ(boxes.count, 2);
+    EXPECT_EQ(seen.count, 2);
 }
 
 // --- Scaling ---------------------------------------------------------------------------------

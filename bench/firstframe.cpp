@@ -1,6 +1,6 @@
 // Times programs from exec to their first complete frame, from outside, the way a user sees it.
 //
-//   firstframe [--runs N] [--warmup N] [--quiet MS] [--each] NAME=PROGRAM...
+//   firstframe [--runs N] [--warmup N] [--quiet MS] [--each] [--trace] NAME=PROGRAM...
 //
 // Each run starts one program and watches the X server: every window that the program's own
 // connection creates gets a DAMAGE object (the window manager's frame around it is another
@@ -13,7 +13,9 @@
 //   NAME MEDIAN_MS LOWEST_MS HIGHEST_MS PEAK_KB RUNS
 // where PEAK_KB is the median of the runs' peak resident set sizes. With --each, a line
 //   each NAME MS...
-// follows for each program, its runs' figures in the order of the rounds.
+// follows for each program, its runs' figures in the order of the rounds. With --trace, every
+// window made and every drawing of each run goes to standard error as it comes, with its time
+// from exec: where a program's start spends its time, seen from the X server.
 #include <xcb/damage.h>
 #include <xcb/res.h>
 #include <xcb/xcb.h>
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <set>
@@ -94,6 +97,8 @@ public:
 
     ~Watcher() { xcb_disconnect(m_c); }
 
+    void setTrace(bool trace) { m_trace = trace; }
+
     // One run of `path`; nothing when the race to watch its window was lost and the run must be
     // repeated.
     std::optional<Run> run(const std::string &path, int quietMs)
@@ -105,6 +110,13 @@ public:
 
         char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
         const Clock::time_point start = Clock::now();
+        m_start = start;
+        if (m_trace) {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::fprintf(stderr, "run %s at %.3f\n", path.c_str(),
+                         now.tv_sec % 100000 * 1e3 + now.tv_nsec / 1e6);
+        }
         if (posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
             die("cannot start " + path);
 
@@ -196,6 +208,8 @@ private:
             m_lostRace = true;
         free(attributes);
         m_windows.insert(window);
+        if (m_trace)
+            std::fprintf(stderr, "%8.1f made 0x%x\n", msSince(m_start, Clock::now()), window);
     }
 
     void handleEvents()
@@ -213,6 +227,11 @@ private:
                 if (m_windows.count(damaged->drawable)) {
                     m_lastDrawing = Clock::now();
                     m_drawn = true;
+                    if (m_trace)
+                        std::fprintf(stderr, "%8.1f drawn 0x%x %dx%d+%d+%d\n",
+                                     msSince(m_start, m_lastDrawing), damaged->drawable,
+                                     damaged->area.width, damaged->area.height, damaged->area.x,
+                                     damaged->area.y);
                 }
             }
             free(event);
@@ -244,6 +263,8 @@ private:
     std::set<xcb_window_t> m_windows;
     bool m_lostRace = false;
     bool m_drawn = false;
+    bool m_trace = false;
+    Clock::time_point m_start;
     Clock::time_point m_lastDrawing;
 };
 
@@ -272,6 +293,7 @@ int main(int argc, char **argv)
     int warmup = 2;
     int quietMs = 300;
     bool each = false;
+    bool trace = false;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -283,15 +305,18 @@ int main(int argc, char **argv)
             quietMs = std::max(1, number(argv[++i < argc ? i : 0], "--quiet"));
         else if (arg == "--each")
             each = true;
+        else if (arg == "--trace")
+            trace = true;
         else if (const size_t eq = arg.find('='); eq != std::string::npos && eq > 0)
             programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}});
         else
-            die("usage: firstframe [--runs N] [--warmup N] [--quiet MS] [--each] NAME=PROGRAM...");
+            die("usage: firstframe [--runs N] [--warmup N] [--quiet MS] [--each] [--trace] NAME=PROGRAM...");
     }
     if (programs.empty())
         die("no program to time");
 
     Watcher watcher;
+    watcher.setTrace(trace);
     const auto runOnce = [&](Program &program) {
         for (int attempt = 0; attempt < 5; ++attempt) {
             if (std::optional<Run> run = watcher.run(program.path, quietMs))

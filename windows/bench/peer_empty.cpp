@@ -6,7 +6,11 @@
 // as every program of this kind is. With PEER_EDIT it holds only the system's edit control, made
 // as the program makes its answer box (the same styles, place, font and colours, its limit raised
 // to the most it holds): the answer box's peer, which scripts/bench-answerbox.sh --windows times
-// key by key against rebus.exe.
+// key by key against rebus.exe. With PEER_PAGES, the owned window also holds the child windows
+// that the program's first page shows, made with the program's styles, places and fonts: the tab
+// control with six page buttons, the page, the answer box and an owner-drawn answer button, the
+// focus going to the page buttons at the first activation; none of the program's own drawing.
+// What those windows cost under Wine is what it takes over the owned peer.
 #include <windows.h>
 
 #ifdef PEER_CONTROLS
@@ -14,6 +18,72 @@
 #endif
 
 namespace {
+
+#ifdef PEER_PAGES
+HWND pageButtons = nullptr;
+
+HFONT answerFont(int height)
+{
+    return CreateFontW(height, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, L"Palatino Linotype");
+}
+
+LRESULT CALLBACK pageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DRAWITEM) {
+        const auto *item = reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
+        RECT face = item->rcItem;
+        DrawFrameControl(item->hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH);
+        SetBkMode(item->hDC, TRANSPARENT);
+        DrawTextW(item->hDC, L"Ответить", -1, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        return TRUE;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Page 1 as the program makes it, at 96 dpi.
+void makePages(HWND window, HINSTANCE instance)
+{
+    pageButtons = CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"",
+                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN
+                                      | WS_CLIPSIBLINGS | TCS_BUTTONS | TCS_FLATBUTTONS,
+                                  16, 56, 873, 625, window, nullptr, instance, nullptr);
+    SendMessageW(pageButtons, WM_SETFONT, reinterpret_cast<WPARAM>(answerFont(-13)), FALSE);
+    for (int index = 0; index < 6; ++index) {
+        wchar_t caption[] = L"Ребус1";
+        caption[5] = wchar_t(L'1' + index);
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = caption;
+        SendMessageW(pageButtons, TCM_INSERTITEMW, index, reinterpret_cast<LPARAM>(&item));
+    }
+    WNDCLASSEXW pageClass{};
+    pageClass.cbSize = sizeof pageClass;
+    pageClass.lpfnWndProc = pageProcedure;
+    pageClass.hInstance = instance;
+    pageClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    pageClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    pageClass.lpszClassName = L"PeerPage";
+    RegisterClassExW(&pageClass);
+    RECT area;
+    GetClientRect(pageButtons, &area);
+    SendMessageW(pageButtons, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    const HWND page = CreateWindowExW(WS_EX_CONTROLPARENT, L"PeerPage", L"",
+                                      WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, area.left,
+                                      area.top, area.right - area.left, area.bottom - area.top,
+                                      pageButtons, nullptr, instance, nullptr);
+    const HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 288,
+                                     256, 289, 31, page, nullptr, instance, nullptr);
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(answerFont(-21)), FALSE);
+    const HWND button = CreateWindowExW(0, L"BUTTON", L"Ответить",
+                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 712,
+                                        512, 121, 49, page, nullptr, instance, nullptr);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(answerFont(-13)), FALSE);
+    ShowWindow(page, SW_SHOW);
+}
+#endif
 
 #ifdef PEER_EDIT
 HWND box = nullptr;
@@ -34,6 +104,12 @@ void makeBox(HWND window, HINSTANCE instance)
 
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+#ifdef PEER_PAGES
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
+        SetFocus(pageButtons);
+        return 0;
+    }
+#endif
 #ifdef PEER_EDIT
     switch (message) {
     case WM_CTLCOLOREDIT: {
@@ -109,7 +185,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"PeerEmpty";
     RegisterClassExW(&windowClass);
-#ifdef PEER_EDIT
+#if defined(PEER_EDIT) || defined(PEER_PAGES)
     const DWORD style = WS_POPUP | WS_CLIPCHILDREN;
 #else
     const DWORD style = WS_POPUP;
@@ -118,6 +194,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
                                         CW_USEDEFAULT, 898, 698, owner, nullptr, instance, nullptr);
 #ifdef PEER_EDIT
     makeBox(window, instance);
+#endif
+#ifdef PEER_PAGES
+    makePages(window, instance);
 #endif
     if (owner)
         ShowWindow(owner, SW_SHOWNOACTIVATE);

@@ -5,7 +5,8 @@
 # the bare window drawing one line in the answer font, which shows what Wine's fonts cost; and the
 # structure that every program of this kind has, in parts and whole: the bare window with the
 # common controls loaded (peer-controls.exe), owned by a hidden application window
-# (peer-owner.exe), and both (peer-owned.exe).
+# (peer-owner.exe), and both (peer-owned.exe); and that one holding the child windows of the
+# program's first page, as the program makes them (peer-pages.exe).
 #   REBUS          rebus.exe
 #   FIRSTFRAME     the watcher (the Linux build's bench/firstframe)
 #   WINE_RUN, WINE_GUI_PREFIX  the Wine launcher and the prefix to run in
@@ -21,7 +22,7 @@ launcher() {
     printf '#!/bin/sh\nexec "%s" "%s" "%s"\n' "$WINE_RUN" "$WINE_GUI_PREFIX" "$2" >"$E2E_WORK/$1"
     chmod +x "$E2E_WORK/$1"
 }
-peers=(empty text controls owner owned)
+peers=(empty text controls owner owned pages)
 args=()
 for peer in "${peers[@]}"; do
     launcher "$peer" "$(dirname "$REBUS")/bench/peer-$peer.exe"
@@ -41,13 +42,14 @@ echo "Start-up under Wine to the first complete frame (medians of $runs runs eac
 echo
 echo "| program | first frame | / bare window | / owned | peak memory |"
 echo "|---|---|---|---|---|"
-awk -v also="${ALSO:-}" 'BEGIN { n = split("empty text controls owner owned rebus", order, " ")
+awk -v also="${ALSO:-}" 'BEGIN { n = split("empty text controls owner owned pages rebus", order, " ")
              for (i = split(also, extra, " "); i >= 1; --i) { sub(/=.*/, "", extra[i]); label[extra[i]] = extra[i] }
              for (i = 1; i <= length(extra); ++i) order[++n] = extra[i]
              label["empty"] = "bare window"; label["text"] = "bare window + one line of text"
              label["controls"] = "bare window + common controls"
              label["owner"] = "bare window, owned by an application window"
-             label["owned"] = "bare window, both (owned)"; label["rebus"] = "rebus.exe" }
+             label["owned"] = "bare window, both (owned)"
+             label["pages"] = "owned, with the windows of page 1"; label["rebus"] = "rebus.exe" }
      $1 != "each" { ms[$1] = $2; mb[$1] = $5 / 1024 }
      END { for (i = 1; i <= n; ++i) { p = order[i]
                printf "| %s | %.1f ms | %.2f x | %.2f x | %.1f MB |\n", label[p], ms[p],
@@ -84,7 +86,8 @@ awk 'function sort(a, n,   i, j, t) { for (i = 2; i <= n; ++i) { t = a[i]
              for (i = 1; i <= nhigh[peer]; ++i) a[i] = high[peer, i]
              printf " %.2f x (%d / %d runs) |\n", med(g2, nhigh["rebus"]) / med(a, nhigh[peer]), nhigh["rebus"], nhigh[peer]
          } else printf " one group |\n" }
-     BEGIN { label["empty"] = "bare window"; label["owned"] = "owned peer" }
+     BEGIN { label["empty"] = "bare window"; label["owned"] = "owned peer"
+             label["pages"] = "owned peer with the windows of page 1" }
      $1 == "each" { count[$2] = NF - 2; for (i = 3; i <= NF; ++i) run[$2, i - 2] = $i }
      END { for (p in count) groups(p)
            for (p in count) if (nhigh[p]) printf "%s: groups near %.0f ms (%d runs) and %.0f ms (%d runs)\n", p,
@@ -92,4 +95,4 @@ awk 'function sort(a, n,   i, j, t) { for (i = 2; i <= n; ++i) { t = a[i]
            print ""
            print "| ratio | median of the ratios in each round | lower groups | upper groups |"
            print "|---|---|---|---|"
-           vs("empty"); vs("owned") }' <<<"$figures"
+           vs("empty"); vs("owned"); vs("pages") }' <<<"$figures"

@@ -2,7 +2,6 @@
 
 #include "DrawingPace.h"
 #include "KeyboardWalk.h"
-#include "LoadAhead.h"
 #include "TForm.h"
 #include "ShowAtStart.h"
 #include "Title.h"
@@ -122,7 +121,6 @@ int TApplication::Run()
 {
     if (!m_mainForm)
         return 0;
-    win32::loadFocusLibrariesAhead();
     m_shownOnRestore = win32::showAsStarted(m_window.handle(), m_mainForm->handle(), win32::startState());
     dispatchUntilQuit();
     destroyMainForm();

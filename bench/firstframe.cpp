@@ -15,7 +15,9 @@
 //   each NAME MS...
 // follows for each program, its runs' figures in the order of the rounds. With --trace, every
 // window made and every drawing of each run goes to standard error as it comes, with its time
-// from exec: where a program's start spends its time, seen from the X server.
+// from exec: where a program's start spends its time, seen from the X server. Each run's first
+// line, "run PROGRAM at MS", gives the wall-clock time of the exec in milliseconds (modulo
+// 100 000 s), to line up with times that the program itself prints.
 #include <xcb/damage.h>
 #include <xcb/res.h>
 #include <xcb/xcb.h>

@@ -19,15 +19,31 @@
 
 namespace {
 
-#ifdef PEER_PAGES
-HWND pageButtons = nullptr;
+// A window class in the button-face colour, as the program's own windows are.
+void registerClass(HINSTANCE instance, const wchar_t *name, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
 
+#if defined(PEER_TEXT) || defined(PEER_EDIT) || defined(PEER_PAGES)
+// The answer font ("Palatino Linotype", bold italic) as the program makes it.
 HFONT answerFont(int height)
 {
-    return CreateFontW(height, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, DEFAULT_CHARSET,
+    return CreateFontW(height, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, RUSSIAN_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, L"Palatino Linotype");
 }
+#endif
+
+#ifdef PEER_PAGES
+HWND pageButtons = nullptr;
 
 LRESULT CALLBACK pageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -58,14 +74,7 @@ void makePages(HWND window, HINSTANCE instance)
         item.pszText = caption;
         SendMessageW(pageButtons, TCM_INSERTITEMW, index, reinterpret_cast<LPARAM>(&item));
     }
-    WNDCLASSEXW pageClass{};
-    pageClass.cbSize = sizeof pageClass;
-    pageClass.lpfnWndProc = pageProcedure;
-    pageClass.hInstance = instance;
-    pageClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    pageClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    pageClass.lpszClassName = L"PeerPage";
-    RegisterClassExW(&pageClass);
+    registerClass(instance, L"PeerPage", pageProcedure);
     RECT area;
     GetClientRect(pageButtons, &area);
     SendMessageW(pageButtons, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
@@ -94,10 +103,7 @@ void makeBox(HWND window, HINSTANCE instance)
     box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 16 + 288, 56 + 29 + 256,
                           289, 39, window, nullptr, instance, nullptr);
-    const HFONT font = CreateFontW(-21, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, RUSSIAN_CHARSET,
-                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH | FF_DONTCARE, L"Palatino Linotype");
-    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(answerFont(-21)), FALSE);
     SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
 }
 #endif
@@ -128,9 +134,7 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     if (message == WM_PAINT) {
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(window, &paint);
-        const HFONT font = CreateFontW(-21, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, RUSSIAN_CHARSET,
-                                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                       DEFAULT_PITCH, L"Palatino Linotype");
+        const HFONT font = answerFont(-21);
         const HGDIOBJ old = SelectObject(dc, font);
         SetBkMode(dc, TRANSPARENT);
         TextOutW(dc, 288, 320, L"правильно", 9);
@@ -177,14 +181,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 #ifdef PEER_OWNER
     owner = makeApplicationWindow(instance);
 #endif
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = L"PeerEmpty";
-    RegisterClassExW(&windowClass);
+    registerClass(instance, L"PeerEmpty", procedure);
 #if defined(PEER_EDIT) || defined(PEER_PAGES)
     const DWORD style = WS_POPUP | WS_CLIPCHILDREN;
 #else
